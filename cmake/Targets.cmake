@@ -1,0 +1,55 @@
+include(GoogleTest)
+
+# The arguments that all three functions below take:
+#   SOURCES       built everywhere
+#   WINDOWS       built for Windows alone
+#   POSIX         built for Linux alone
+#   DEPS          what the target's headers and sources use
+#   WINDOWS_DEPS  and what they use on Windows alone
+function(veltr_populate target)
+  cmake_parse_arguments(arg "" "" "SOURCES;WINDOWS;POSIX;DEPS;WINDOWS_DEPS" ${ARGN})
+  target_sources(${target} PRIVATE ${arg_SOURCES})
+  target_link_libraries(${target} PUBLIC ${arg_DEPS})
+  if(WIN32)
+    target_sources(${target} PRIVATE ${arg_WINDOWS})
+    target_link_libraries(${target} PUBLIC ${arg_WINDOWS_DEPS})
+  else()
+    target_sources(${target} PRIVATE ${arg_POSIX})
+  endif()
+endfunction()
+
+# The static library of one folder.
+function(veltr_library target)
+  add_library(${target} STATIC)
+  veltr_populate(${target} ${ARGN})
+endfunction()
+
+# A folder of the plug-in. Its headers are included as "<folder>/<file>.h", and all of it goes into
+# the plug-in, whether or not anything refers to it.
+function(veltr_plugin_library target)
+  veltr_library(${target} ${ARGN})
+  get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  target_include_directories(${target} PUBLIC ${parent})
+  set_property(GLOBAL APPEND PROPERTY VELTR_PLUGIN_LIBRARIES ${target})
+endfunction()
+
+# A test program. The plug-in's state is process-wide, so CTest gives each case its own process.
+function(veltr_test target)
+  add_executable(${target})
+  veltr_populate(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE deps::gtest)
+  target_compile_options(${target} PRIVATE -O0 -Wno-missing-field-initializers)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 120 LABELS ${target})
+endfunction()
+
+# Adds the folders in the given order.
+function(veltr_folders)
+  foreach(folder IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+endfunction()

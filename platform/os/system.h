@@ -1,0 +1,31 @@
+// The process, its threads, its environment and its clocks.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace os {
+
+uint32_t CurrentProcessId();
+uint32_t CurrentThreadId();
+
+// Milliseconds since some start; wraps around.
+uint32_t TickCount();
+
+// Thread-safe localtime and gmtime; nothing for a time that cannot be broken down.
+std::optional<std::tm> LocalTime(std::time_t time);
+std::optional<std::tm> UniversalTime(std::time_t time);
+
+// Values are UTF-8. Every module of the process sees a write, and child processes inherit it.
+std::optional<std::string> ReadEnvironment(const char* name);
+void WriteEnvironment(const char* name, const std::string& value);
+
+// Goes to an attached debugger on Windows, and to standard error on Linux.
+void WriteDebuggerOutput(const char* text);
+
+// Dispatches one pending window message of this thread, if there is one. Linux has none.
+void DispatchPendingMessage();
+
+}  // namespace os

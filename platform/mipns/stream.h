@@ -20,7 +20,7 @@ class Stream {
   virtual int64_t Read(std::span<char> buffer) = 0;
   // Answers the number of bytes taken.
   virtual int64_t Write(std::string_view bytes) = 0;
-  // False when what was written could not be passed on.
+  // False when what was written could not be passed on; a protected stream throws instead.
   virtual bool Flush() = 0;
   // Sets where the next Read starts.
   virtual void Seek(int64_t position) = 0;
@@ -28,7 +28,9 @@ class Stream {
 };
 
 // Neither form copies the content. The input must be able to seek; the output is only appended to.
-MIPNS_API std::shared_ptr<Stream> CreateStreamFromStdStream(std::shared_ptr<std::istream> input);
-MIPNS_API std::shared_ptr<Stream> CreateStreamFromStdStream(std::shared_ptr<std::ostream> output);
+MIPNS_API std::shared_ptr<Stream> CreateStreamFromStdStream(
+    const std::shared_ptr<std::istream>& input);
+MIPNS_API std::shared_ptr<Stream> CreateStreamFromStdStream(
+    const std::shared_ptr<std::ostream>& output);
 
 }  // namespace mipns

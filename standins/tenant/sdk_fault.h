@@ -10,8 +10,8 @@ namespace standin {
 // Makes one chosen SDK call fail. The count is a file in the tenant's folder, so that it runs
 // across the host's process and the broker's, which take turns. [any thread]
 //
-// Calls on content (streams and ciphers) are too frequent to look for that file: they are counted
-// from the first other SDK call of their process after Arm.
+// Calls on content (streams, ciphers and rights) are too frequent to look for that file: they are
+// counted from the first other SDK call of their process after Arm.
 class SdkFault {
  public:
   explicit SdkFault(const TenantStore& store);

@@ -32,6 +32,11 @@ void Require(bool condition, const std::string& complaint) {
   if (!condition) throw std::runtime_error(complaint);
 }
 
+// The broker's pipe carries label metadata without escapes, and the host drops empty values.
+bool FitsMetadata(const std::string& value) {
+  return !value.empty() && value.find_first_of(";=") == std::string::npos;
+}
+
 void CheckLabels(const Tenant& tenant, const std::vector<LabelDefinition>& labels,
                  std::set<std::string>& ids) {
   constexpr char kIdCharacters[] =
@@ -41,8 +46,7 @@ void CheckLabels(const Tenant& tenant, const std::vector<LabelDefinition>& label
     Require(!label.id.empty() && label.id.find_first_not_of(kIdCharacters) == std::string::npos,
             subject + "needs an id of letters, digits and '-'");
     Require(ids.insert(label.id).second, subject + "has the id of another");
-    Require(!label.name.empty() && label.name.find_first_of(";=") == std::string::npos,
-            subject + "needs a name without ';' and '='");
+    Require(FitsMetadata(label.name), subject + "needs a name without ';' and '='");
     Require(label.templateId.empty() || tenant.FindTemplate(label.templateId) != nullptr,
             subject + "names an unknown template");
     Require(label.templateId.empty() || !label.userDefinedPermissions,
@@ -113,6 +117,7 @@ Tenant TenantFromJson(std::string_view text) {
     throw std::runtime_error(error.what());
   }
 
+  Require(FitsMetadata(tenant.id), "the tenant needs an id without ';' and '='");
   std::set<std::string> ids;
   CheckLabels(tenant, tenant.policy.labels, ids);
   Require(tenant.policy.defaultLabelId.empty() || ids.contains(tenant.policy.defaultLabelId),

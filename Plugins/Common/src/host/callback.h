@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/tables.h"
+#include "platform/morvane/core.h"
+
+namespace veltr {
+
+// `proc` as a host callback of this extension.
+template <typename Proc>
+Proc* MakeHostCallback(Proc* proc) {
+  return reinterpret_cast<Proc*>(
+      gCoreHFT->callbacks.Make(gExtensionId, reinterpret_cast<QSProc>(proc)));
+}
+
+template <typename Proc>
+void DestroyHostCallback(Proc* callback) {
+  gCoreHFT->callbacks.Destroy(reinterpret_cast<QSProc>(callback));
+}
+
+}  // namespace veltr

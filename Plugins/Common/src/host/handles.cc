@@ -1,0 +1,40 @@
+#include "host/handles.h"
+
+#include "host/heap.h"
+#include "host/tables.h"
+#include "platform/morvane/morv_support.h"
+#include "platform/morvane/qs_extra.h"
+
+namespace veltr {
+
+void HostHandleDeleter::operator()(QSText text) const { gQSExtraHFT->texts.Destroy(text); }
+
+void HostHandleDeleter::operator()(QSCabinet cabinet) const {
+  gQSExtraHFT->cabinets.Destroy(cabinet);
+}
+
+void HostHandleDeleter::operator()(QSStream stream) const {
+  gMorvSupportHFT->streams.Close(stream);
+}
+
+UniqueText NewText() { return UniqueText(gQSExtraHFT->texts.New()); }
+
+UniqueText TextFromUtf8(std::string_view utf8) {
+  return UniqueText(gQSExtraHFT->texts.FromSizedEncoded(
+      utf8.data(), static_cast<uint32_t>(utf8.size()), TextEncoding::kUtf8));
+}
+
+std::string TextToUtf8(QSText text) {
+  if (!text) return {};
+  uint32_t length = 0;
+  const HeapPtr<char> bytes(gQSExtraHFT->texts.CopyEncoded(text, TextEncoding::kUtf8, &length));
+  return {bytes.get(), length};
+}
+
+UniqueCabinet NewCabinet() { return UniqueCabinet(gQSExtraHFT->cabinets.New()); }
+
+void PutStringCopy(QSCabinet cabinet, const char* key, std::string_view value) {
+  HandOver(gQSExtraHFT->cabinets.PutString, NewHeapString(value), cabinet, key);
+}
+
+}  // namespace veltr

@@ -1,0 +1,37 @@
+// Owners of the host's texts, cabinets and streams.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/morvane/types.h"
+
+namespace veltr {
+
+struct HostHandleDeleter {
+  void operator()(QSText text) const;
+  void operator()(QSCabinet cabinet) const;
+  void operator()(QSStream stream) const;
+};
+
+using UniqueText = std::unique_ptr<QSTextRec, HostHandleDeleter>;
+using UniqueCabinet = std::unique_ptr<QSCabinetRec, HostHandleDeleter>;
+using UniqueStream = std::unique_ptr<QSStreamRec, HostHandleDeleter>;
+
+UniqueText NewText();
+UniqueText TextFromUtf8(std::string_view utf8);
+// Empty for null.
+std::string TextToUtf8(QSText text);
+
+UniqueCabinet NewCabinet();
+void PutStringCopy(QSCabinet cabinet, const char* key, std::string_view value);
+
+// Calls an entry that takes `owned` over as its last argument. If it raises, `owned` is released.
+template <typename Entry, typename Owner, typename... Arguments>
+void HandOver(Entry entry, Owner owned, Arguments... arguments) {
+  entry(arguments..., owned.get());
+  static_cast<void>(owned.release());
+}
+
+}  // namespace veltr

@@ -1,0 +1,21 @@
+// The "CoreTool" table: lookups and conversions for the host's own components.
+#pragma once
+
+#include "platform/morvane/types.h"
+
+struct DocumentToolOps {
+  // The document that stands behind this one, such as the cover of a portfolio; null when there is
+  // none. With `search` the host also looks among the documents that `origin` has opened.
+  PDDoc (*GetRelated)(PDDoc document, PDDoc origin, QSBool search);
+  // False for null and for a document that has closed.
+  QSBool (*IsValid)(PDDoc document);
+  // While the state is 1 the document is being authorised, and the host leaves its window alone.
+  // Answers the state before. [never raises]
+  int32_t (*ExchangeBusyState)(PDDoc document, int32_t state);
+};
+
+struct CoreToolTable {
+  // As Core's, and the only way to "MorvViewUserInterface".
+  const void* (*GetTable)(QSAtom name, uint32_t version);
+  DocumentToolOps documents;
+};

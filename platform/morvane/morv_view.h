@@ -1,0 +1,53 @@
+// The "MorvView" table: the application and its windows.
+#pragma once
+
+#include "platform/morvane/types.h"
+
+// A getter answers its fallback when the key is absent or of another type.
+struct PreferenceGetterOps {
+  // [any thread, never raises]
+  QSBool (*GetBool)(const char* section, const char* key, QSBool fallback);
+  int32_t (*GetInt)(const char* section, const char* key, int32_t fallback);
+  // The caller destroys the text; null when there is none.
+  QSText (*GetText)(const char* section, const char* key);
+};
+
+// Runs on the main thread while the host is idle, and must let nothing escape.
+using HostTaskProc = void (*)(void* clientData);
+
+struct PeriodicOps {
+  // The period counts sixtieths of a second. `source` and `name` are for diagnostics.
+  void (*Register)(HostTaskProc proc, void* clientData, uint32_t period, const char* source,
+                   const char* name);
+  void (*Unregister)(HostTaskProc proc, void* clientData);  // [never raises]
+};
+
+inline constexpr uint16_t kLocaleLanguageTag = 3;
+
+struct LocaleRequest {
+  uint64_t size;
+  uint16_t kind;
+  char text[38];  // Filled in by the host, with its terminator.
+};
+static_assert(sizeof(LocaleRequest) == 48);
+
+struct LocaleOps {
+  // The three-letter code of the interface language, such as "ENU".
+  void (*GetLanguage)(char* buffer, uint32_t size);
+  QSBool (*GetLocale)(LocaleRequest* request);
+  // The character set of single-byte text in the interface.
+  HostCharset (*GetInterfaceEncoding)();
+};
+
+struct ViewOps {
+  // Null when no document is open.
+  ViewDoc (*GetActive)();
+  PDDoc (*GetDocument)(ViewDoc view);
+};
+
+struct MorvViewTable {
+  PreferenceGetterOps preferences;
+  PeriodicOps periodic;
+  LocaleOps locale;
+  ViewOps views;
+};

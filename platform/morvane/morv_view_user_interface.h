@@ -1,0 +1,49 @@
+// The "MorvViewUserInterface" table: services that the host keeps for its own components.
+#pragma once
+
+#include "platform/morvane/morv_view.h"
+#include "platform/morvane/types.h"
+
+struct PreferenceSetterOps {
+  void (*SetBool)(const char* section, const char* key, QSBool value);
+  void (*SetText)(const char* section, const char* key, QSText value);
+  void (*Remove)(const char* section, const char* key);
+};
+
+// What happened to a file, as texts that are never null.
+struct FileEventRecord {
+  const char* component;
+  const char* action;
+  const char* category;
+  const char* subcategory;
+  const char* attributes[68];
+  const char* json;
+  const char* trailer;
+};
+static_assert(sizeof(FileEventRecord) == 74 * sizeof(char*));
+
+// Losing an event must not fail the work that it tells of. [never raises]
+struct EventOps {
+  void (*Record)(const char* section, const char* name, const char* value);
+  void (*RecordFileEvent)(const FileEventRecord* record);
+};
+
+struct FeatureOps {
+  QSBool (*IsSandboxed)();
+  QSBool (*IsDoubleKeyEncryptionEnabled)();
+  QSBool (*UsesExternalBrowser)();
+  // The text stays the host's.
+  const char* (*GetProductVariant)();
+  // Device pixels to a logical pixel on that display; 0 is the main one.
+  double (*GetDisplayScale)(int32_t display);
+};
+
+struct MorvViewUserInterfaceTable {
+  PreferenceSetterOps preferences;
+  EventOps events;
+  FeatureOps features;
+  // Runs `proc` once, later, on the main thread. No flags are defined; `source` and `name` are for
+  // diagnostics. [any thread, never raises]
+  void (*Defer)(HostTaskProc proc, void* clientData, uint32_t flags, const char* source,
+                const char* name);
+};

@@ -1,0 +1,53 @@
+#include "standins/host/host.h"
+
+#include "standins/host/core/atoms.h"
+#include "standins/host/core/configuration.h"
+#include "standins/host/core/events.h"
+#include "standins/host/core/heap.h"
+#include "standins/host/core/main_loop.h"
+#include "standins/host/core/preferences.h"
+#include "standins/host/core/streams.h"
+#include "standins/host/gate.h"
+#include "standins/host/tables.h"
+#include "standins/host/values/cabinets.h"
+#include "standins/host/values/texts.h"
+
+namespace standin {
+
+// A facility may use those above it, in its destructor too.
+struct Host::Facilities {
+  explicit Facilities(const std::filesystem::path& home) : configuration(home) {}
+
+  Configuration configuration;
+  Gate gate;
+  Heap heap;
+  Atoms atoms;
+  Tables tables;
+  Texts texts;
+  Cabinets cabinets;
+  Streams streams;
+  Preferences preferences;
+  Events events;
+  MainLoop mainLoop;
+};
+
+Host::Host(const std::filesystem::path& home) : facilities_(std::make_unique<Facilities>(home)) {}
+
+Host::~Host() = default;
+
+std::string Host::Leaks() const {
+  const std::pair<size_t, const char*> counts[] = {
+      {facilities_->gate.OpenFrames(), "exception frames"},
+      {facilities_->heap.LiveBlocks(), "heap blocks"},
+      {facilities_->texts.loans.Count(), "texts"},
+      {facilities_->cabinets.loans.Count(), "cabinets"},
+      {facilities_->streams.loans.Count(), "streams"},
+  };
+  std::string leaks;
+  for (const auto& [count, what] : counts) {
+    if (count > 0) leaks += (leaks.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+  }
+  return leaks;
+}
+
+}  // namespace standin

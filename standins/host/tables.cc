@@ -1,0 +1,180 @@
+#include "standins/host/tables.h"
+
+#include <cstring>
+
+#include "platform/morvane/core.h"
+#include "platform/morvane/core_tool.h"
+#include "platform/morvane/dig_sig.h"
+#include "platform/morvane/morv_view.h"
+#include "platform/morvane/morv_view_user_interface.h"
+#include "platform/morvane/nox.h"
+#include "platform/morvane/pd_model.h"
+#include "platform/morvane/qs_extra.h"
+#include "standins/host/core/atoms.h"
+#include "standins/host/core/configuration.h"
+#include "standins/host/core/events.h"
+#include "standins/host/core/heap.h"
+#include "standins/host/core/main_loop.h"
+#include "standins/host/core/preferences.h"
+#include "standins/host/core/streams.h"
+#include "standins/host/gate.h"
+#include "standins/host/values/cabinets.h"
+#include "standins/host/values/fixed.h"
+#include "standins/host/values/texts.h"
+
+namespace standin {
+namespace {
+
+namespace tables {
+
+constexpr char kName[] = "tables";
+
+const void* GetTable(QSAtom name, uint32_t version) {
+  return Tables::Get().Find(Atoms::Get().NameOf(name), version);
+}
+
+uint32_t GetVersion(const void* table) { return Tables::Get().VersionOf(table); }
+
+QSBool IsValid(const void* table) { return GetVersion(table) != kUnknownTableVersion; }
+
+TableServer NewServer(const char* name, TableProviderProc provider, void (*destroy)(void*),
+                      void* clientData) {
+  return Tables::Get().AddServer({name, provider, destroy, clientData, {}});
+}
+
+const void* NewTable(TableServer server, const TableDescriptor* descriptor) {
+  if (descriptor->size != sizeof(TableDescriptor)) throw HostError(kHostErrBadParameter);
+  std::vector<QSProc>& table = server->tables.emplace_back(descriptor->entryCount);
+  std::memcpy(table.data(), descriptor->entries, table.size() * sizeof(QSProc));
+  return table.data();
+}
+
+}  // namespace tables
+
+// An extension needs nothing set up around its callbacks, so each is its own wrapper.
+namespace callbacks {
+
+constexpr char kName[] = "callbacks";
+
+QSProc Make(ExtensionId extension, QSProc proc) {
+  if (!extension) Misuse("a callback was made without an extension");
+  return proc;
+}
+
+void Destroy(QSProc) {}
+
+}  // namespace callbacks
+
+const CoreTable kCore = {
+    .errors = kErrorOps,
+    .atoms = kAtomOps,
+    .callbacks = {ENTRY(callbacks, Make), ENTRY_NEVER_RAISES(callbacks, Destroy)},
+    ENTRY(tables, GetTable),
+    ENTRY(configuration, GetConfiguration),
+};
+
+const MorvSupportTable kMorvSupport = {
+    .heap = kHeapOps,
+    .streams = kStreamOps,
+    .tables = {ENTRY(tables, GetVersion), ENTRY(tables, IsValid), ENTRY(tables, NewServer),
+               ENTRY(tables, NewTable)},
+    .fixed = kFixedOps,
+};
+
+const QSExtraTable kQSExtra = {
+    .texts = kTextOps,
+    .cabinets = kCabinetOps,
+};
+
+const NoxTable kNox = {};
+
+const PDModelTable kPDModel = {
+    ENTRY(configuration, GetHostEncoding),
+};
+
+const MorvViewTable kMorvView = {
+    .preferences = kPreferenceGetterOps,
+    .periodic = kPeriodicOps,
+    .locale = kLocaleOps,
+};
+
+const MorvViewUserInterfaceTable kMorvViewUserInterface = {
+    .preferences = kPreferenceSetterOps,
+    .events = kEventOps,
+    .features = kFeatureOps,
+    ENTRY_ANY_THREAD(main_loop, Defer),
+};
+
+const CoreToolTable kCoreTool = {
+    ENTRY(tables, GetTable),
+};
+
+const DigSigTable kDigSig = {};
+
+// Tables that plug-ins ask for and never call.
+constexpr const char* kEmptyTables[] = {"PDFEditWrite",   "PDFEditRead", "PDSysFont",
+                                        "PagePDEContent", "PDSWrite",    "PDSRead"};
+
+// Not served yet.
+constexpr const char* kComingTables[] = {
+    "PDMetadata",
+
+    "SandboxHFT",
+
+    "Win",
+};
+
+constexpr uint32_t kHostVersion = 0xA0000;
+constexpr uint32_t kCoreToolVersion = 0x800d0000;
+
+}  // namespace
+
+Tables::Tables() {
+  Offer("Core", &kCore, kHostVersion);
+  Offer("CoreTool", &kCoreTool, kCoreToolVersion);
+  Offer("DigSigPrivHFT", &kDigSig, kHostVersion);
+  Offer("MorvSupport", &kMorvSupport, kHostVersion);
+  Offer("MorvView", &kMorvView, kHostVersion);
+  Offer("MorvViewUserInterface", &kMorvViewUserInterface, kHostVersion);
+  Offer("Nox", &kNox, kHostVersion);
+  Offer("PDModel", &kPDModel, kHostVersion);
+  Offer("QSExtra", &kQSExtra, kHostVersion);
+  for (const auto& name : kEmptyTables) Offer(name, &name, kHostVersion);
+  for (const auto& name : kComingTables) Offer(name, &name, kHostVersion);
+}
+
+const CoreTable* Tables::Core() const { return &kCore; }
+
+const void* Tables::Find(const std::string& name, uint32_t version) {
+  if (const auto own = own_.find(name); own != own_.end()) {
+    return own->second.version >= version ? own->second.entries : nullptr;
+  }
+  for (TableServerRec& server : servers_) {
+    if (server.name == name) return CallPlugin(server.provider, &server, version);
+  }
+  return nullptr;
+}
+
+uint32_t Tables::VersionOf(const void* table) const {
+  for (const auto& [name, own] : own_) {
+    if (own.entries == table) return own.version;
+  }
+  return kUnknownTableVersion;
+}
+
+void Tables::Offer(const std::string& name, const void* table, uint32_t version) {
+  own_[name] = {table, version};
+}
+
+TableServer Tables::AddServer(TableServerRec server) {
+  return &servers_.emplace_back(std::move(server));
+}
+
+void Tables::DropServers() {
+  for (const TableServerRec& server : servers_) {
+    if (server.destroy) CallPlugin(server.destroy, server.clientData);
+  }
+  servers_.clear();
+}
+
+}  // namespace standin

@@ -14,8 +14,15 @@ struct DocumentToolOps {
   int32_t (*ExchangeBusyState)(PDDoc document, int32_t state);
 };
 
+struct UnicodeToolOps {
+  // The first occurrence of `pattern` in `units`, or null. Counts are in units.
+  const char16_t* (*Find)(const char16_t* units, uint32_t count, const char16_t* pattern,
+                          uint32_t patternCount);
+};
+
 struct CoreToolTable {
   // As Core's, and the only way to "MorvViewUserInterface".
   const void* (*GetTable)(QSAtom name, uint32_t version);
   DocumentToolOps documents;
+  UnicodeToolOps unicode;
 };

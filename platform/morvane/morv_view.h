@@ -1,6 +1,8 @@
 // The "MorvView" table: the application and its windows.
 #pragma once
 
+#include "platform/morvane/alert.h"
+#include "platform/morvane/progress.h"
 #include "platform/morvane/types.h"
 
 // A getter answers its fallback when the key is absent or of another type.
@@ -45,9 +47,18 @@ struct ViewOps {
   PDDoc (*GetDocument)(ViewDoc view);
 };
 
+struct WindowOps {
+  // The window stays the host's; null when the document is in none.
+  HostWindow (*GetDocumentWindow)(PDDoc document);
+};
+
 struct MorvViewTable {
   PreferenceGetterOps preferences;
   PeriodicOps periodic;
   LocaleOps locale;
   ViewOps views;
+  WindowOps windows;
+  AlertOps alerts;
+  ProgressOps progress;
+  CursorOps cursors;
 };

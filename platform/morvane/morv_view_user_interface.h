@@ -38,8 +38,14 @@ struct FeatureOps {
   double (*GetDisplayScale)(int32_t display);
 };
 
+struct DictionaryOps {
+  // Sets `text` from the string dictionaries of `module`; a key that they lack changes nothing.
+  void (*Lookup)(HostModule module, const char* key, QSText text);
+};
+
 struct MorvViewUserInterfaceTable {
   PreferenceSetterOps preferences;
+  DictionaryOps dictionaries;
   EventOps events;
   FeatureOps features;
   // Runs `proc` once, later, on the main thread. No flags are defined; `source` and `name` are for

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "platform/morvane/cabinet.h"
+#include "platform/morvane/date.h"
 #include "platform/morvane/text.h"
 
 struct QSExtraTable {
   TextOps texts;
   CabinetOps cabinets;
+  DateOps dates;
 };

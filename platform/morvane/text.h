@@ -8,6 +8,9 @@ enum class TextEncoding : int32_t { kHostDefault = 0, kPdfText = 1, kUtf8 = 2 };
 
 enum class UnicodeForm : uint16_t { kUtf16BigEndian = 0, kUtf16HostOrder = 1, kUtf8 = 2 };
 
+// For translators, who want to see where a text comes from and whether a longer one would fit.
+enum class TextFilter : uint16_t { kNone = 0, kUpperCase = 4, kBracketed = 5, kDoubled = 6 };
+
 // `New`, `Duplicate` and every `From` give a text that the caller destroys. A `Get` result stays
 // the host's until the text changes; a `Copy` result is a block on the host heap that the caller
 // frees. Both end with two zero bytes. Lengths count bytes. Single-byte input that begins with
@@ -32,6 +35,7 @@ struct TextOps {
   // Each replaces every occurrence.
   void (*Replace)(QSText text, QSText pattern, QSText replacement);
   void (*ReplaceCharacter)(QSText text, uint32_t codePoint, QSText replacement);
+  void (*ApplyFilter)(QSText text, TextFilter filter);
 
   // PDF text: PDFDocEncoding where that loses nothing, else UTF-16BE behind FE FF.
   QSText (*FromPdfText)(const char* bytes);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/content_buffer.h"
+#include "platform/mipns/protection_handler.h"
+#include "platform/mipns/user_rights.h"
+#include "security/security_data.h"
+
+namespace veltr {
+
+// The information-protection services, on the SDK in this process. [main thread]
+class VELTRServicesLocal {
+ public:
+  using Handler = std::shared_ptr<mipns::ProtectionHandler>;
+
+  VELTRServicesLocal() = delete;
+
+  // Protection (protection_services.cc).
+
+  // These may sign the user in, and throw the SDK's errors. An empty licence or template id gives
+  // no handler. User rights expire when the ad-hoc store says.
+  static Handler CreateProtectionHandlerFromPublishingLicenseLocal(std::string_view license,
+                                                                   const std::string& userId,
+                                                                   const std::string& engineId);
+  static Handler CreateProtectionHandlerFromTemplateIdLocal(const std::string& templateId,
+                                                            const std::string& userId,
+                                                            const std::string& engineId);
+  static Handler CreateProtectionHandlerFromUserRightsLocal(
+      const std::vector<mipns::UserRights>& userRights, const std::string& userId,
+      const std::string& engineId);
+
+  static bool IsProtectionTokenEmptyLocal();
+
+  // Who may do what with the document, and until when in seconds since 1970. The rights also
+  // replace those of the ad-hoc store. Without a session nothing changes.
+  static void ListUserIdsUDPLocal(const VELTRSecurityData& data, std::string& owner,
+                                  std::vector<mipns::UserRights>& rights, int64_t& expiry);
+
+  // Content (content_services.cc). Both append to `output`, which is of no use after a failure:
+  // false when the framing is wrong, kHostErrGeneral when the SDK fails.
+
+  // With `plainSize` it only tells the size, which authenticates nothing.
+  static bool DecryptDataUsingProtectionHandlerLocal(const mipns::ProtectionHandler& handler,
+                                                     std::string_view input, ContentBuffer& output,
+                                                     int64_t* plainSize, bool framed);
+  // `written`, unless null, gets the number of bytes that were protected, when there were any.
+  static bool EncryptDataUsingProtectionHandlerLocal(const mipns::ProtectionHandler& handler,
+                                                     ContentBuffer& input, ContentBuffer& output,
+                                                     int64_t* written, bool frameItHere);
+
+  // Releases all that the SDK has made, which ends its threads. It cannot be left to the
+  // destructors of statics: those run under the loader's lock, where a join never returns.
+  static void PerformPluginUnloadProcessing();
+};
+
+}  // namespace veltr

@@ -1,0 +1,18 @@
+// Finds the security data that the host keeps for a document. It stays the host's.
+#pragma once
+
+#include "platform/morvane/types.h"
+#include "security/security_data.h"
+
+namespace veltr {
+
+enum class Prefer : bool { kCurrent = false, kNew = true };
+
+// The data that the document was opened with; with Prefer::kNew, the data that it will be saved
+// with, if that is ours. Null when there is none, and when the host fails to tell.
+VELTRSecurityData* GetDocSecurityData(PDDoc document, Prefer prefer);
+
+// Only the data that the document will be saved with.
+VELTRSecurityData* GetNewDocSecurityData(PDDoc document);
+
+}  // namespace veltr

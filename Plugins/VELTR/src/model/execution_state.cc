@@ -1,0 +1,78 @@
+#include "model/execution_state.h"
+
+#include <algorithm>
+
+#include "model/protection_descriptor.h"
+
+namespace veltr {
+
+const std::string& GetFileContentFormat() {
+  static const std::string format = "file";
+  return format;
+}
+
+ExecutionStateOptions MakeLabelChangeOptions(std::shared_ptr<const mipns::Label> newLabel,
+                                             std::string contentIdentifier,
+                                             const std::vector<mipns::MetadataEntry>& metadata,
+                                             std::string templateId) {
+  ExecutionStateOptions options;
+  for (const mipns::MetadataEntry& entry : metadata) options.metadata[entry.key] = entry.value;
+  options.newLabel = std::move(newLabel);
+  options.contentIdentifier = std::move(contentIdentifier);
+  options.templateId = std::move(templateId);
+  return options;
+}
+
+namespace ExecutionStateImplNS {
+
+ExecutionStateImpl::ExecutionStateImpl(ExecutionStateOptions options)
+    : options_(std::move(options)), useOptions_(true) {}
+
+ExecutionStateImpl::ExecutionStateImpl(std::vector<mipns::MetadataEntry> metadataEntries,
+                                       std::shared_ptr<mipns::ProtectionDescriptor> descriptor,
+                                       std::shared_ptr<const mipns::Label> label)
+    : metadataEntries_(std::move(metadataEntries)),
+      descriptor_(std::move(descriptor)),
+      label_(std::move(label)),
+      useOptions_(false) {}
+
+std::shared_ptr<const mipns::Label> ExecutionStateImpl::GetNewLabel() const {
+  return useOptions_ ? options_.newLabel : label_;
+}
+
+std::pair<bool, std::string> ExecutionStateImpl::IsDowngradeJustified() const {
+  return {options_.downgradeJustified, options_.justification};
+}
+
+mipns::AssignmentMethod ExecutionStateImpl::GetNewLabelAssignmentMethod() const {
+  return options_.assignmentMethod;
+}
+
+std::vector<mipns::MetadataEntry> ExecutionStateImpl::GetContentMetadata(
+    const std::vector<std::string>& names, const std::vector<std::string>& namePrefixes) const {
+  if (!useOptions_) return metadataEntries_;
+
+  const auto isWanted = [&](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end() ||
+           std::any_of(namePrefixes.begin(), namePrefixes.end(),
+                       [&](const std::string& prefix) { return name.starts_with(prefix); });
+  };
+  std::vector<mipns::MetadataEntry> entries;
+  for (const auto& [name, value] : options_.metadata) {
+    if (isWanted(name)) entries.push_back({name, value});
+  }
+  return entries;
+}
+
+std::shared_ptr<mipns::ProtectionDescriptor> ExecutionStateImpl::GetProtectionDescriptor() const {
+  using ProtectionDescriptorImplNS::ProtectionDescriptorImpl;
+  if (!useOptions_) return descriptor_;
+  if (options_.adhocRights.empty()) {
+    return std::make_shared<ProtectionDescriptorImpl>(options_.templateId);
+  }
+  return std::make_shared<ProtectionDescriptorImpl>(options_.adhocRights,
+                                                    GetAdhocRightsStore().expiry);
+}
+
+}  // namespace ExecutionStateImplNS
+}  // namespace veltr

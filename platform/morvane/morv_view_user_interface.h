@@ -1,6 +1,7 @@
 // The "MorvViewUserInterface" table: services that the host keeps for its own components.
 #pragma once
 
+#include "platform/morvane/account.h"
 #include "platform/morvane/morv_view.h"
 #include "platform/morvane/types.h"
 
@@ -48,6 +49,11 @@ struct MorvViewUserInterfaceTable {
   DictionaryOps dictionaries;
   EventOps events;
   FeatureOps features;
+  CredentialStoreOps credentials;
+  WebOps web;
+  AccountDialogOps accountDialogs;
+  // Removes what a folder of cached data holds. The path is UTF-8.
+  void (*CleanUpStorageFolder)(const char* path);
   // Runs `proc` once, later, on the main thread. No flags are defined; `source` and `name` are for
   // diagnostics. [any thread, never raises]
   void (*Defer)(HostTaskProc proc, void* clientData, uint32_t flags, const char* source,

@@ -1,5 +1,7 @@
 #include "standins/host/host.h"
 
+#include "standins/host/account/credentials.h"
+#include "standins/host/account/user.h"
 #include "standins/host/core/atoms.h"
 #include "standins/host/core/configuration.h"
 #include "standins/host/core/events.h"
@@ -29,6 +31,8 @@ struct Host::Facilities {
   Preferences preferences;
   Events events;
   MainLoop mainLoop;
+  Credentials credentials;
+  User user;
 };
 
 Host::Host(const std::filesystem::path& home) : facilities_(std::make_unique<Facilities>(home)) {}

@@ -10,6 +10,10 @@
 #include "platform/morvane/nox.h"
 #include "platform/morvane/pd_model.h"
 #include "platform/morvane/qs_extra.h"
+#include "standins/host/account/credentials.h"
+#include "standins/host/account/storage.h"
+#include "standins/host/account/user.h"
+#include "standins/host/account/web.h"
 #include "standins/host/core/atoms.h"
 #include "standins/host/core/configuration.h"
 #include "standins/host/core/events.h"
@@ -102,6 +106,10 @@ const MorvViewUserInterfaceTable kMorvViewUserInterface = {
     .preferences = kPreferenceSetterOps,
     .events = kEventOps,
     .features = kFeatureOps,
+    .credentials = kCredentialStoreOps,
+    .web = kWebOps,
+    .accountDialogs = kAccountDialogOps,
+    ENTRY(storage, CleanUpStorageFolder),
     ENTRY_ANY_THREAD(main_loop, Defer),
 };
 

@@ -72,7 +72,7 @@ Configuration::Configuration(const std::filesystem::path& homeFolder)
     std::filesystem::permissions(home, std::filesystem::perms::owner_all);
   }
   PointEnvironmentAt("VELTR_TENANT_FOLDER", TenantFolder());
-  PointEnvironmentAt("XDG_DATA_HOME", home / "local");
+  PointEnvironmentAt("XDG_DATA_HOME", LocalDataFolder());
 }
 
 }  // namespace standin

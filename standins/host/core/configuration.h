@@ -16,6 +16,7 @@ struct Configuration : Facility<Configuration> {
   explicit Configuration(const std::filesystem::path& homeFolder);
 
   std::filesystem::path TenantFolder() const { return home / "tenant"; }
+  std::filesystem::path LocalDataFolder() const { return home / "local"; }
 
   void BecomeReader() { product = productVariant = "Reader"; }
 

@@ -1,0 +1,70 @@
+// How every access token is obtained. Main thread only.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "base/side.h"
+
+namespace veltr {
+
+struct OAuth2TokenRecord {
+  std::string clientId;
+  std::string redirectUri;
+  std::string accessToken;
+  std::string refreshToken;
+  std::string expiresOn;        // Decimal seconds since 1970.
+  std::string authority;        // The authorize URL that the caller asks for,
+  std::string cachedAuthority;  // and the one that the tokens came from.
+  std::string resource;
+  std::string cachedResource;
+};
+
+// Holds the token of one side, and climbs for it no higher than it must: the token in memory, the
+// saved one, a refresh, a sign-in.
+//
+// The authority may come from a document. So no token is ever offered to another origin than the
+// one that issued it.
+class TokenLadder {
+ public:
+  // Whether the refresh of a held token tells the provider whom we take the user to be.
+  enum class RefreshHint { kNone, kUserId };
+
+  // `owner` begins the ladder's lines in the log.
+  TokenLadder(const char* owner, Side side, RefreshHint refreshHint)
+      : owner_(owner), side_(side), refreshHint_(refreshHint) {}
+
+  void SetAuthority(std::string authority) { record_.authority = std::move(authority); }
+  void SetResource(std::string resource) { record_.resource = std::move(resource); }
+
+  // May show the sign-in. Afterwards the access token is the one to use; it is empty when the user
+  // cancelled or anything failed.
+  void Authenticate() noexcept;
+  const std::string& GetAccessToken() const { return record_.accessToken; }
+
+ private:
+  void Climb(const std::string& authority, const std::string& resource);
+  void SetClientIdAndRedirectURI();
+  void setAccessTokenFromCredentials(const std::string& authority, const std::string& resource);
+  bool HoldsTokenFor(const std::string& authority, const std::string& resource) const;
+  bool RefreshHeldToken(const std::string& authority, const std::string& userId);
+  void SignIn(const std::string& authority, const std::string& resource);
+  void Hold(struct OAuth2Tokens tokens, std::string authority, std::string resource) noexcept;
+  void LogState(const char* step) const;
+
+  const char* const owner_;
+  const Side side_;
+  const RefreshHint refreshHint_;
+  OAuth2TokenRecord record_;
+};
+
+// The tokens of the broker's two engines.
+struct PolicyAuthenticator {
+  static TokenLadder& GetInstance();
+};
+
+struct ProtectionAuthenticator {
+  static TokenLadder& GetInstance();
+};
+
+}  // namespace veltr

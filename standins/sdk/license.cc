@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/os/random.h"
 #include "standins/sdk/aes_gcm.h"
 #include "standins/sdk/errors.h"
 #include "standins/tenant/crypto.h"
@@ -57,7 +58,7 @@ std::string SealLicense(const License& license, std::string_view authority, std:
   const std::string preamble = Preamble(authority);
   const std::string terms = WriteTerms(license);
   AesGcm::Nonce nonce;
-  FillNonce(nonce);
+  os::FillRandom(nonce);
 
   std::string box(nonce.begin(), nonce.end());
   box.resize(nonce.size() + terms.size() + AesGcm::kTagSize);

@@ -3,8 +3,8 @@
 #include <array>
 #include <climits>
 
+#include "platform/os/random.h"
 #include "standins/sdk/errors.h"
-#include "standins/tenant/crypto.h"
 
 namespace standin::sdk {
 namespace {
@@ -47,7 +47,7 @@ uint64_t PlainSize(uint64_t protectedSize) {
 
 void ThrowDamagedContent() { Throw(ErrorType::kDamaged, "The protected content is damaged."); }
 
-SegmentSealer::SegmentSealer(std::string_view key) : cipher_(key) { FillNonce(header_); }
+SegmentSealer::SegmentSealer(std::string_view key) : cipher_(key) { os::FillRandom(header_); }
 
 size_t SegmentSealer::Seal(SegmentPlace place, std::string_view plain, char* output) {
   const std::string_view header(header_.data(), place.index == 0 ? kHeaderSize : 0);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/os/random.h"
+
 namespace standin {
 namespace {
 
@@ -24,8 +26,6 @@ void InitializeCrypto() {
   // Each module that links this code gets here once; the first sets the library up for all.
   static const bool ready = [] {
     if (gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) return true;
-    // The system's generator needs no pool, whose seeding would slow every start.
-    gcry_control(GCRYCTL_SET_PREFERRED_RNG_TYPE, GCRY_RNG_TYPE_SYSTEM);
     if (!gcry_check_version(GCRYPT_VERSION)) return false;
     gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
     gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
@@ -35,15 +35,9 @@ void InitializeCrypto() {
 }
 
 std::string RandomKey() {
-  InitializeCrypto();
   std::string key(kKeySize, '\0');
-  gcry_randomize(key.data(), key.size(), GCRY_STRONG_RANDOM);
+  os::FillRandom(key);
   return key;
-}
-
-void FillNonce(std::span<char> nonce) {
-  InitializeCrypto();
-  gcry_create_nonce(nonce.data(), nonce.size());
 }
 
 std::string Hmac(std::string_view key, std::string_view message) {

@@ -1,9 +1,8 @@
-// Randomness, authentication codes and their text form. Bytes are held in strings.
+// Keys, authentication codes and their text form. Bytes are held in strings.
 #pragma once
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,9 @@ inline constexpr size_t kKeySize = 32;
 // Readies libgcrypt; whoever calls that library directly calls this first.
 void InitializeCrypto();
 
+// From the system's generator. On Windows libgcrypt's own seeds itself by polling disks and
+// performance counters, which is slow and has brought Wine down.
 std::string RandomKey();
-// Unpredictable and cheap, but not meant to be kept secret.
-void FillNonce(std::span<char> nonce);
 
 // HMAC-SHA-256, kKeySize bytes.
 std::string Hmac(std::string_view key, std::string_view message);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/os/random.h"
 #include "standins/tenant/crypto.h"
 #include "standins/tenant/form.h"
 
@@ -113,7 +114,7 @@ class Server {
   // A JSON Web Token in compact form.
   std::string Sign(const char* kind, const Grant& grant, seconds lifetime) const {
     std::array<char, kKeySize / 2> unique;
-    FillNonce(unique);
+    os::FillRandom(unique);
     json claims = {{"iss", tenant_.authority},
                    {"tid", tenant_.id},
                    {"upn", grant.user},

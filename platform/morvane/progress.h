@@ -23,7 +23,7 @@ struct ProgressOps {
 inline constexpr int32_t kArrowCursor = 0;
 inline constexpr int32_t kWaitCursor = 1112;
 
-// Null is no cursor. On Windows a cursor is an HCURSOR. [never raises]
+// Null is no cursor. On Windows any HCURSOR may be set. [never raises]
 struct CursorOps {
   HostCursor (*Get)();
   void (*Set)(HostCursor cursor);

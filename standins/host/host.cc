@@ -11,7 +11,13 @@
 #include "standins/host/core/streams.h"
 #include "standins/host/gate.h"
 #include "standins/host/tables.h"
+#include "standins/host/ui/alerts.h"
+#include "standins/host/ui/cursors.h"
+#include "standins/host/ui/progress.h"
+#include "standins/host/ui/resources.h"
+#include "standins/host/ui/windows.h"
 #include "standins/host/values/cabinets.h"
+#include "standins/host/values/dates.h"
 #include "standins/host/values/texts.h"
 
 namespace standin {
@@ -27,9 +33,15 @@ struct Host::Facilities {
   Tables tables;
   Texts texts;
   Cabinets cabinets;
+  Dates dates;
   Streams streams;
   Preferences preferences;
   Events events;
+  Resources resources;
+  Windows windows;
+  Cursors cursors;
+  Alerts alerts;
+  Progress progress;
   MainLoop mainLoop;
   Credentials credentials;
   User user;
@@ -45,6 +57,7 @@ std::string Host::Leaks() const {
       {facilities_->heap.LiveBlocks(), "heap blocks"},
       {facilities_->texts.loans.Count(), "texts"},
       {facilities_->cabinets.loans.Count(), "cabinets"},
+      {facilities_->dates.loans.Count(), "dates"},
       {facilities_->streams.loans.Count(), "streams"},
   };
   std::string leaks;

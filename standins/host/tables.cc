@@ -10,6 +10,7 @@
 #include "platform/morvane/nox.h"
 #include "platform/morvane/pd_model.h"
 #include "platform/morvane/qs_extra.h"
+#include "platform/morvane/uit_core.h"
 #include "standins/host/account/credentials.h"
 #include "standins/host/account/storage.h"
 #include "standins/host/account/user.h"
@@ -22,7 +23,13 @@
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
 #include "standins/host/gate.h"
+#include "standins/host/ui/alerts.h"
+#include "standins/host/ui/cursors.h"
+#include "standins/host/ui/progress.h"
+#include "standins/host/ui/resources.h"
+#include "standins/host/ui/windows.h"
 #include "standins/host/values/cabinets.h"
+#include "standins/host/values/dates.h"
 #include "standins/host/values/fixed.h"
 #include "standins/host/values/texts.h"
 
@@ -88,6 +95,7 @@ const MorvSupportTable kMorvSupport = {
 const QSExtraTable kQSExtra = {
     .texts = kTextOps,
     .cabinets = kCabinetOps,
+    .dates = kDateOps,
 };
 
 const NoxTable kNox = {};
@@ -100,10 +108,15 @@ const MorvViewTable kMorvView = {
     .preferences = kPreferenceGetterOps,
     .periodic = kPeriodicOps,
     .locale = kLocaleOps,
+    .windows = kWindowOps,
+    .alerts = kAlertOps,
+    .progress = kProgressOps,
+    .cursors = kCursorOps,
 };
 
 const MorvViewUserInterfaceTable kMorvViewUserInterface = {
     .preferences = kPreferenceSetterOps,
+    .dictionaries = kDictionaryOps,
     .events = kEventOps,
     .features = kFeatureOps,
     .credentials = kCredentialStoreOps,
@@ -115,9 +128,14 @@ const MorvViewUserInterfaceTable kMorvViewUserInterface = {
 
 const CoreToolTable kCoreTool = {
     ENTRY(tables, GetTable),
+    .unicode = kUnicodeToolOps,
 };
 
 const DigSigTable kDigSig = {};
+
+const UITCoreTable kUITCore = {
+    .resourceContext = kResourceContextOps,
+};
 
 // Tables that plug-ins ask for and never call.
 constexpr const char* kEmptyTables[] = {"PDFEditWrite",   "PDFEditRead", "PDSysFont",
@@ -128,8 +146,6 @@ constexpr const char* kComingTables[] = {
     "PDMetadata",
 
     "SandboxHFT",
-
-    "Win",
 };
 
 constexpr uint32_t kHostVersion = 0xA0000;
@@ -147,6 +163,9 @@ Tables::Tables() {
   Offer("Nox", &kNox, kHostVersion);
   Offer("PDModel", &kPDModel, kHostVersion);
   Offer("QSExtra", &kQSExtra, kHostVersion);
+  Offer("UITCORE", &kUITCore, kHostVersion);
+  Offer("Win", &kWin, kHostVersion);
+  Offer("WinPrivate", &kWinPrivate, kHostVersion);
   for (const auto& name : kEmptyTables) Offer(name, &name, kHostVersion);
   for (const auto& name : kComingTables) Offer(name, &name, kHostVersion);
 }

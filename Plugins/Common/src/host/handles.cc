@@ -13,6 +13,8 @@ void HostHandleDeleter::operator()(QSCabinet cabinet) const {
   gQSExtraHFT->cabinets.Destroy(cabinet);
 }
 
+void HostHandleDeleter::operator()(QSDate date) const { gQSExtraHFT->dates.Destroy(date); }
+
 void HostHandleDeleter::operator()(QSStream stream) const {
   gMorvSupportHFT->streams.Close(stream);
 }

@@ -1,10 +1,11 @@
-// Owners of the host's texts, cabinets and streams.
+// Owners of the host's texts, cabinets, dates and streams.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/morvane/date.h"
 #include "platform/morvane/types.h"
 
 namespace veltr {
@@ -12,11 +13,13 @@ namespace veltr {
 struct HostHandleDeleter {
   void operator()(QSText text) const;
   void operator()(QSCabinet cabinet) const;
+  void operator()(QSDate date) const;
   void operator()(QSStream stream) const;
 };
 
 using UniqueText = std::unique_ptr<QSTextRec, HostHandleDeleter>;
 using UniqueCabinet = std::unique_ptr<QSCabinetRec, HostHandleDeleter>;
+using UniqueDate = std::unique_ptr<QSDateRec, HostHandleDeleter>;
 using UniqueStream = std::unique_ptr<QSStreamRec, HostHandleDeleter>;
 
 UniqueText NewText();

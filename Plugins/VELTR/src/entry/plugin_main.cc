@@ -10,6 +10,8 @@
 #include "platform/morvane/core.h"
 #include "platform/morvane/handshake.h"
 #include "platform/os/export.h"
+#include "resources/resource_module.h"
+#include "ui/progress_monitor.h"
 
 namespace veltr {
 namespace {
@@ -20,14 +22,21 @@ QSBool PluginImportReplaceAndRegister() {
   return ContainOr(false, [] { return ImportComponentTables() && ImportSandboxTable(); });
 }
 
+// Without a choice the plug-in speaks English, which is no reason to refuse loading.
+void SelectResourceModule() { LoadLanguageResourceModule(); }
+
 QSBool PluginInit() {
   return ContainOr(false, [] {
     InitAtomTable();
+    SelectResourceModule();
     return true;
   });
 }
 
-QSBool PluginUnload() { return true; }
+QSBool PluginUnload() {
+  GetProgressMonitorHelper().End();
+  return true;
+}
 
 QSBool RegisterExtensionCallbacks(uint32_t version, ExtensionRecord* record) {
   return version == kHandshakeVersion && Contain([&] {

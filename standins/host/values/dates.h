@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ctime>
+
+#include "platform/morvane/date.h"
+#include "standins/host/facility.h"
+
+struct QSDateRec {
+  std::time_t time = 0;
+};
+
+namespace standin {
+
+struct Dates : Facility<Dates> {
+  Loans<QSDateRec> loans;
+};
+
+extern const DateOps kDateOps;
+
+}  // namespace standin

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/os/export.h"
-#include "platform/settings.h"
 #include "platform/xmp/quarn_xmp.h"
 #include "standins/xmp/packet.h"
 
@@ -40,7 +39,7 @@ struct Schema {
   const char* prefix;
 };
 
-constexpr Schema kKnownSchemas[] = {{veltr::kPdfxNamespace, "pdfx"}};
+constexpr Schema kKnownSchemas[] = {{PDFX_NAMESPACE, "pdfx"}};
 
 struct Failure {
   int32_t id;

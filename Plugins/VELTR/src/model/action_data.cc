@@ -1,5 +1,7 @@
 #include "model/action_data.h"
 
+#include <stdexcept>
+
 #include "model/json_members.h"
 #include "platform/mipns/action.h"
 
@@ -168,13 +170,16 @@ std::string ActionListWriter::ToJson() const {
 std::vector<std::unique_ptr<ActionData>> ParseActionList(std::string_view text) {
   std::vector<std::unique_ptr<ActionData>> records;
   const Json list = Json::parse(text);
-  if (!list.is_array()) return records;
+  if (list.is_null()) return records;
+  if (!list.is_array()) throw std::invalid_argument("The action list is no array.");
   for (const Json& element : list) {
     if (!element.is_object()) continue;
     const Json& type = Member(AsObject(element), kType);
     const Json& value = Member(AsObject(element), kValue);
-    if (!type.is_number_unsigned() || type.get<uint64_t>() > UINT32_MAX || !value.is_string()) {
-      continue;
+    if (!type.is_number_unsigned() || type.get<uint64_t>() > UINT32_MAX) continue;
+    if (!value.is_string()) {
+      if (type != mipns::kActionProtectAdhoc && type != mipns::kActionProtectByTemplate) continue;
+      throw std::invalid_argument("A protection in the action list has no record.");
     }
     if (auto record = NewRecord(type.get<uint32_t>(), value.get_ref<const std::string&>())) {
       record->Deserialize();

@@ -125,7 +125,9 @@ class ActionListWriter {
 
 // Reads such a list whole, so that a malformed one throws before anything is carried out. Each
 // record is deserialized and of the class that its type calls for; one for ad-hoc protection has
-// the rights of the ad-hoc store. Elements of any other shape or type are left out.
+// the rights of the ad-hoc store. Elements of any other shape or type are left out, but never a
+// protection: the document would pass for protected. `null` is an empty list; any other value that
+// is no array is malformed.
 std::vector<std::unique_ptr<ActionData>> ParseActionList(std::string_view text);
 
 }  // namespace veltr

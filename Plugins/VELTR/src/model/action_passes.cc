@@ -7,6 +7,8 @@
 namespace veltr {
 namespace {
 
+constexpr int kMaxPasses = 32;
+
 template <typename Record>
 Record MarkingRecord(const mipns::Action& action) {
   const auto& marking = std::get<mipns::Marking>(action.detail);
@@ -72,17 +74,24 @@ bool CompareActionPriority(const mipns::Action& a, const mipns::Action& b) {
 }
 
 ActionLoopResult RunActionPasses(const mipns::PolicyEngine& engine, ExecutionStateOptions& options,
-                                 const std::string& justification, const ActionExecutor& execute) {
+                                 const std::string& justification, const ActionExecutor& execute,
+                                 const std::function<bool()>& mayUnprotect) {
   const auto handler = engine.CreatePolicyHandler(options.auditFlag, true);
   if (!handler) return kActionLoopMipError;
-  while (true) {
+  for (int passes = 0;; ++passes) {
     const ExecutionStateImplNS::ExecutionStateImpl state(options);
     std::vector<mipns::Action> actions = handler->ComputeActions(state);
     if (actions.empty()) {
       if (options.auditFlag) handler->NotifyCommittedActions(state);
       return kActionLoopSucceeded;
     }
+    if (passes == kMaxPasses) return kActionLoopMipError;
     std::stable_sort(actions.begin(), actions.end(), CompareActionPriority);
+    // The protection comes off last, so that a change that fails half-way leaves it on.
+    const auto removal = std::stable_partition(actions.begin(), actions.end(), [](const auto& a) {
+      return a.type != mipns::kActionRemoveProtection;
+    });
+    if (removal != actions.end() && mayUnprotect && !mayUnprotect()) return kActionLoopMipError;
     for (const mipns::Action& action : actions) {
       const ActionLoopResult result = RunAction(action, options, justification, execute);
       if (result != kActionLoopSucceeded) return result;

@@ -34,7 +34,11 @@ using ActionExecutor = std::function<ActionLoopResult(const ActionData& record)>
 // with it, until the engine wants nothing more. Justification is settled here and never reaches
 // the executor. Ad-hoc protection takes the rights of the ad-hoc store; emptying that is left to
 // the executor. Exceptions pass.
+//
+// A list that takes the protection off is first put to `mayUnprotect`, if there is one. A no ends
+// the change with kActionLoopMipError, and so does an engine that is not content after 32 passes.
 ActionLoopResult RunActionPasses(const mipns::PolicyEngine& engine, ExecutionStateOptions& options,
-                                 const std::string& justification, const ActionExecutor& execute);
+                                 const std::string& justification, const ActionExecutor& execute,
+                                 const std::function<bool()>& mayUnprotect = {});
 
 }  // namespace veltr

@@ -71,4 +71,16 @@ Result ContainOr(std::type_identity_t<Result> fallback, Body&& body) noexcept {
   return fallback;
 }
 
+// What `body` answers. Any exception in it becomes kHostErrGeneral, raised outside of its frame.
+template <typename Body>
+auto ContainOrRaise(Body&& body) {
+  try {
+    HostFrame frame;
+    return std::forward<Body>(body)();
+  } catch (...) {
+    // Raised below, once the exception is gone.
+  }
+  RaiseHostError(kHostErrGeneral);
+}
+
 }  // namespace veltr

@@ -10,10 +10,6 @@
 
 namespace veltr {
 
-namespace AuthDelegateImplNS {
-class AuthDelegateImpl;
-}
-
 template <typename Object>
 using SdkPromise = std::promise<std::shared_ptr<Object>>;
 
@@ -28,21 +24,9 @@ void FailPromise(const std::shared_ptr<void>& context, const std::exception_ptr&
   static_cast<SdkPromise<Object>*>(context.get())->set_exception(error);
 }
 
-// While one lives, the delegates leave their sign-ins to the wait loop. Scopes nest.
-class WaitingOnMipScope {
- public:
-  WaitingOnMipScope();
-  WaitingOnMipScope(const WaitingOnMipScope&) = delete;
-  WaitingOnMipScope& operator=(const WaitingOnMipScope&) = delete;
-  ~WaitingOnMipScope();
-
- private:
-  const bool wasWaiting_;
-};
-
 // Calls `start`, then `waitFor` until that answers true, and in between performs the sign-ins that
-// the SDK's threads ask of `delegate`.
-void RunWaitLoop(AuthDelegateImplNS::AuthDelegateImpl& delegate, const std::function<void()>& start,
+// the SDK's threads ask for.
+void RunWaitLoop(const std::function<void()>& start,
                  const std::function<bool(std::chrono::milliseconds)>& waitFor);
 
 // Has `start` begin an operation with the context that it is given. Answers the object that the
@@ -55,14 +39,13 @@ std::shared_ptr<Object> AwaitSdk(Start start) {
   return future.get();
 }
 
-// The same for an operation that may ask `delegate` for a token.
+// The same for an operation that may ask for a token.
 template <typename Object, typename Start>
-std::shared_ptr<Object> AwaitSdk(AuthDelegateImplNS::AuthDelegateImpl& delegate, Start start) {
+std::shared_ptr<Object> AwaitSdkServingSignIns(Start start) {
   const auto promise = std::make_shared<SdkPromise<Object>>();
   auto future = promise->get_future();
-  RunWaitLoop(
-      delegate, [&] { start(promise); },
-      [&](auto slice) { return future.wait_for(slice) == std::future_status::ready; });
+  RunWaitLoop([&] { start(promise); },
+              [&](auto slice) { return future.wait_for(slice) == std::future_status::ready; });
   return future.get();
 }
 

@@ -41,12 +41,12 @@ class VELTRServicesLocal {
   static void ListUserIdsUDPLocal(const VELTRSecurityData& data, std::string& owner,
                                   std::vector<mipns::UserRights>& rights, int64_t& expiry);
 
-  // Content (content_services.cc). Both append to `output`, which is of no use after a failure:
-  // false when the framing is wrong, kHostErrGeneral when the SDK fails.
+  // Content (content_services.cc). `output` starts empty, and stays so after a failure: false when
+  // the framing is wrong, kHostErrGeneral when the SDK fails.
 
   // With `plainSize` it only tells the size, which authenticates nothing.
   static bool DecryptDataUsingProtectionHandlerLocal(const mipns::ProtectionHandler& handler,
-                                                     std::string_view input, ContentBuffer& output,
+                                                     ContentBuffer& input, ContentBuffer& output,
                                                      int64_t* plainSize, bool framed);
   // `written`, unless null, gets the number of bytes that were protected, when there were any.
   static bool EncryptDataUsingProtectionHandlerLocal(const mipns::ProtectionHandler& handler,

@@ -2,20 +2,17 @@
 // its entire base stream at the first read, and an encrypting one writes only when it is closed.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "host/heap.h"
 #include "model/content_buffer.h"
 #include "platform/morvane/stream.h"
+#include "security/session_cipher.h"
 
-namespace veltr {
-
-enum class CryptDirection : bool { kDecrypt = false, kEncrypt = true };
-
-namespace CryptStreamHandlerNS {
+namespace veltr::CryptStreamHandlerNS {
 
 // A variant supplies the cipher. [main thread]
 class CryptStreamHandler {
@@ -30,39 +27,45 @@ class CryptStreamHandler {
   // The buffer that is shared with the host's stream.
   char* Block() const { return block_.get(); }
 
+  // These three raise or throw when they fail. The content is lost then, so they go on failing.
+
   // Decrypting: puts the next plain bytes into the block and answers their count, 0 at the end.
   int32_t FillBlock(QSStream base);
   // Encrypting: takes in more plain bytes; then writes all of them, protected, to `base`.
   void Collect(std::string_view bytes);
   void Finish(QSStream base);
 
-  // Those three raise or throw when they fail. The content is lost then, and so they go on failing.
-  bool HasFailed() const { return state_ == State::kFailed; }
-
  protected:
   explicit CryptStreamHandler(CryptDirection direction);
 
  private:
-  enum class State { kCollecting, kServing, kFailed };
-
-  // `plain` starts empty, and gets the content without its four length bytes.
-  virtual bool Decrypt(ContentBuffer& protectedContent, ContentBuffer& plain) = 0;
-  // `framed` has its length in front already, and `protectedContent` starts empty.
-  virtual bool Encrypt(ContentBuffer& framed, ContentBuffer& protectedContent) = 0;
+  virtual const SessionCipher& Cipher() const = 0;
 
   template <typename Step>
   void Attempt(Step step);
 
   const CryptDirection direction_;
   const HeapPtr<char> block_;
-  State state_ = State::kCollecting;
+  bool failed_ = false;
+  bool decrypted_ = false;
   ContentBuffer plain_;
-  size_t served_ = 0;
+};
+
+// The variant that holds a `SomeCipher`.
+template <typename SomeCipher>
+class CryptStreamHandlerWith final : public CryptStreamHandler {
+ public:
+  CryptStreamHandlerWith(SomeCipher cipher, CryptDirection direction)
+      : CryptStreamHandler(direction), cipher_(std::move(cipher)) {}
+
+ private:
+  const SessionCipher& Cipher() const override { return cipher_; }
+
+  const SomeCipher cipher_;
 };
 
 // Takes the host's filter stream over; closing that destroys the handler. It cannot fail, so a
 // filter has all of its procedures or none.
 void InstallCryptStreamProcs(std::unique_ptr<CryptStreamHandler> handler, QSStream filter) noexcept;
 
-}  // namespace CryptStreamHandlerNS
-}  // namespace veltr
+}  // namespace veltr::CryptStreamHandlerNS

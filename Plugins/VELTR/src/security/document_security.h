@@ -6,11 +6,22 @@
 
 namespace veltr {
 
+// The host gives back exactly the pointer that it was handed.
+inline VELTRSecurityData* SecurityDataFromHostPointer(void* pointer) {
+  return static_cast<VELTRSecurityData*>(pointer);
+}
+
+// Whether the document was opened with "MicrosoftIRMServices". May raise.
+bool HasOurHandler(PDDoc document);
+
 enum class Prefer : bool { kCurrent = false, kNew = true };
 
 // The data that the document was opened with; with Prefer::kNew, the data that it will be saved
 // with, if that is ours. Null when there is none, and when the host fails to tell.
 VELTRSecurityData* GetDocSecurityData(PDDoc document, Prefer prefer);
+
+// The same, but raises kHostErrGeneral instead of answering null.
+VELTRSecurityData& RequireDocSecurityData(PDDoc document, Prefer prefer);
 
 // Only the data that the document will be saved with.
 VELTRSecurityData* GetNewDocSecurityData(PDDoc document);

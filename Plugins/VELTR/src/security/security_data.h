@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "security/permissions.h"
 
 namespace veltr {
+
+class SessionProgress;
 
 // What the host keeps for a protected document: how it is protected, and the user's session on it.
 // A variant holds the session itself, in this process or in the broker. [main thread]
@@ -81,9 +84,11 @@ class VELTRSecurityData {
   virtual void StoreEngineIds() const = 0;
 
   bool HasSource() const;
-  void OpenFromSource(PDDoc document, const std::string& userId, bool showProgress);
-  void AttemptSession(PDDoc document, const std::string& userId, bool mayPrompt, bool showProgress);
-  void ComputeRights();
+  void AttemptSession(PDDoc document, const std::string& userId, bool mayPrompt,
+                      const SessionProgress& progress);
+  void OpenFromSource(const std::string& userId);
+  void CompleteSession(PDDoc document, const std::string& userId);
+  UsageRights ComputeRights() const;
   void LogStep(std::string_view step, std::string_view value = {}) const;
 
   static constexpr QSBool defaultOnFlag = 1;
@@ -91,12 +96,11 @@ class VELTRSecurityData {
   const Variant variant_;
   bool openFailed_ = false;     // An attempt that could prompt came to nothing; none follows it.
   bool signatureFlag_ = false;  // The document is open only to have its signatures checked.
-  bool rightsComputed_ = false;
-  UsageRights rights_;
+  std::optional<UsageRights> rights_;  // Computed on demand, anew for every session.
 };
 
 // Reads the document's label metadata into `data.labelMetadata`, unless that holds some already.
-// `search` is that of the host's look-up of the document that stands behind this one.
-void FillLabelMetadataCache(VELTRSecurityData& data, PDDoc document, bool search);
+// `search` is that of FindRelatedDocument. False when the packet cannot be read.
+bool FillLabelMetadataCache(VELTRSecurityData& data, PDDoc document, bool search);
 
 }  // namespace veltr

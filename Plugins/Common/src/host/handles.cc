@@ -39,4 +39,9 @@ void PutStringCopy(QSCabinet cabinet, const char* key, std::string_view value) {
   HandOver(gQSExtraHFT->cabinets.PutString, NewHeapString(value), cabinet, key);
 }
 
+std::string GetStringCopy(QSCabinet cabinet, const char* key) {
+  const char* value = cabinet ? gQSExtraHFT->cabinets.GetString(cabinet, key) : nullptr;
+  return value ? value : "";
+}
+
 }  // namespace veltr

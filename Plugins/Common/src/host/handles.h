@@ -29,6 +29,8 @@ std::string TextToUtf8(QSText text);
 
 UniqueCabinet NewCabinet();
 void PutStringCopy(QSCabinet cabinet, const char* key, std::string_view value);
+// Empty when there is no cabinet, or no such string in it.
+std::string GetStringCopy(QSCabinet cabinet, const char* key);
 
 // Calls an entry that takes `owned` over as its last argument. If it raises, `owned` is released.
 template <typename Entry, typename Owner, typename... Arguments>

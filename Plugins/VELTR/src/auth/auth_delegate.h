@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "auth/token_ladder.h"
@@ -46,8 +47,10 @@ class AuthDelegateImpl final : public mipns::AuthDelegate {
     std::promise<std::string> token;
   };
 
+  static void PerformDeferredAuthentication(void* delegate);
+
   std::future<std::string> SetAuthenticationPending(const mipns::OAuth2Challenge& challenge);
-  std::unique_ptr<Request> TakeRequest();
+  std::optional<Request> TakeRequest();
   void SetChallenge(const mipns::OAuth2Challenge& challenge);
   std::string Authenticate(const mipns::OAuth2Challenge& challenge) noexcept;
 
@@ -56,7 +59,7 @@ class AuthDelegateImpl final : public mipns::AuthDelegate {
   bool authenticating_ = false;
 
   mutable std::mutex mutex_;  // Guards the rest.
-  std::deque<std::unique_ptr<Request>> requests_;
+  std::deque<Request> requests_;
   bool shutDown_ = false;
 };
 

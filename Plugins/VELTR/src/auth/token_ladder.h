@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "auth/oauth2.h"
 #include "base/side.h"
 
 namespace veltr {
@@ -43,14 +44,14 @@ class TokenLadder {
   const std::string& GetAccessToken() const { return record_.accessToken; }
 
  private:
-  void Climb(const std::string& authority, const std::string& resource);
+  void Climb();
   void SetClientIdAndRedirectURI();
-  void setAccessTokenFromCredentials(const std::string& authority, const std::string& resource);
-  bool HoldsTokenFor(const std::string& authority, const std::string& resource) const;
-  bool RefreshHeldToken(const std::string& authority, const std::string& userId);
-  void SignIn(const std::string& authority, const std::string& resource);
-  void Hold(struct OAuth2Tokens tokens, std::string authority, std::string resource) noexcept;
-  void LogState(const char* step) const;
+  void setAccessTokenFromCredentials(const TokenRequest& request);
+  bool HoldsTokenFor(const TokenRequest& request) const;
+  bool RefreshHeldToken(TokenRequest request);
+  void SignIn(TokenRequest request);
+  void Hold(OAuth2Tokens tokens, std::string authority, std::string resource) noexcept;
+  void LogOrigin(const char* step) const;
 
   const char* const owner_;
   const Side side_;

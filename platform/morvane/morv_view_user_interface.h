@@ -44,6 +44,27 @@ struct DictionaryOps {
   void (*Lookup)(HostModule module, const char* key, QSText text);
 };
 
+inline constexpr uint32_t kMarkingLeft = 0;
+inline constexpr uint32_t kMarkingRight = 1;
+inline constexpr uint32_t kMarkingCenter = 2;
+inline constexpr uint32_t kMarkingHorizontal = 0;
+inline constexpr uint32_t kMarkingDiagonal = 1;
+
+// `placement` is the alignment of a header or a footer, and the layout of a watermark. The size is
+// in points, the colour "RRGGBB". The host chooses for itself where a value makes no sense.
+using ShowMarkingProc = void (*)(QSText text, uint32_t placement, QSText fontName,
+                                 uint32_t fontSize, QSText color);
+
+// They act on every page of the active document, and raise when there is none.
+struct MarkingOps {
+  ShowMarkingProc ShowHeader;
+  ShowMarkingProc ShowFooter;
+  ShowMarkingProc ShowWatermark;
+  void (*RemoveHeader)();
+  void (*RemoveFooter)();
+  void (*RemoveWatermark)();
+};
+
 struct MorvViewUserInterfaceTable {
   PreferenceSetterOps preferences;
   DictionaryOps dictionaries;
@@ -54,6 +75,9 @@ struct MorvViewUserInterfaceTable {
   AccountDialogOps accountDialogs;
   // Removes what a folder of cached data holds. The path is UTF-8.
   void (*CleanUpStorageFolder)(const char* path);
+  MarkingOps markings;
+  // Whether the next save has to ask the user for a file name.
+  void (*SetSaveNeedsName)(ViewDoc view, QSBool needsName);
   // Runs `proc` once, later, on the main thread. No flags are defined; `source` and `name` are for
   // diagnostics. [any thread, never raises]
   void (*Defer)(HostTaskProc proc, void* clientData, uint32_t flags, const char* source,

@@ -1,0 +1,110 @@
+#include "standins/host/documents/document.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "standins/host/gate.h"
+
+namespace standin {
+namespace {
+
+template <typename Predicate>
+Document* FindOpen(Predicate matches) {
+  const std::vector<Document*>& open = Documents::Get().open;
+  const auto found = std::find_if(open.begin(), open.end(), matches);
+  return found != open.end() ? *found : nullptr;
+}
+
+ViewDocRec& ViewOf(ViewDoc handle) {
+  if (!FindOpen([&](Document* document) { return document->View() == handle; })) {
+    throw HostError(kHostErrBadParameter);
+  }
+  return *handle;
+}
+
+namespace documents {
+
+constexpr char kName[] = "documents";
+
+NoxDoc GetNoxDoc(PDDoc document) { return &Document::Of(document).Objects(); }
+PDDoc FromNoxDoc(NoxDoc document) { return Documents::Find(document); }
+uint32_t GetFlags(PDDoc document) { return Document::Of(document).flags; }
+void SetFlags(PDDoc document, uint32_t flags) { Document::Of(document).flags |= flags; }
+
+PDDoc GetRelated(PDDoc document, PDDoc, QSBool) { return Document::Of(document).related; }
+QSBool IsValid(PDDoc document) { return Documents::Find(document) != nullptr; }
+
+int32_t ExchangeBusyState(PDDoc handle, int32_t state) {
+  Document* document = Documents::Find(handle);
+  return document ? std::exchange(document->busyState, state) : 0;
+}
+
+QSBool IsOpenForSignatureCheck(PDDoc document) {
+  return Document::Of(document).openForSignatureCheck;
+}
+
+}  // namespace documents
+}  // namespace
+
+namespace views {
+
+void SetSaveNeedsName(ViewDoc view, QSBool needsName) { ViewOf(view).saveNeedsName = needsName; }
+
+namespace {
+
+ViewDoc GetActive() {
+  Document* active = Documents::Get().Active();
+  return active ? active->View() : nullptr;
+}
+
+PDDoc GetDocument(ViewDoc view) { return ViewOf(view).document; }
+
+}  // namespace
+}  // namespace views
+
+constinit const DocumentOps kDocumentOps = {
+    ENTRY(documents, GetNoxDoc),
+    ENTRY(documents, FromNoxDoc),
+    ENTRY(documents, GetFlags),
+    ENTRY(documents, SetFlags),
+};
+
+constinit const ViewOps kViewOps = {ENTRY(views, GetActive), ENTRY(views, GetDocument)};
+
+constinit const DocumentToolOps kDocumentToolOps = {
+    ENTRY(documents, GetRelated),
+    ENTRY(documents, IsValid),
+    ENTRY_NEVER_RAISES(documents, ExchangeBusyState),
+};
+
+constinit const DigSigTable kDigSigTable = {ENTRY(documents, IsOpenForSignatureCheck)};
+
+Document::Document(std::unique_ptr<NoxDocRec> objects) : objects_(std::move(objects)) {
+  Activate();
+}
+
+Document::~Document() {
+  security.Release();
+  std::erase(Documents::Get().open, this);
+}
+
+Document& Document::Of(PDDoc handle) {
+  Document* document = Documents::Find(handle);
+  if (!document) throw HostError(kHostErrBadParameter);
+  return *document;
+}
+
+void Document::Activate() {
+  std::erase(Documents::Get().open, this);
+  Documents::Get().open.push_back(this);
+}
+
+Document* Documents::Find(PDDoc handle) {
+  return FindOpen([&](Document* document) { return document == handle; });
+}
+
+Document* Documents::Find(NoxDoc objects) {
+  return FindOpen([&](Document* document) { return &document->Objects() == objects; });
+}
+
+}  // namespace standin

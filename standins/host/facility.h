@@ -51,6 +51,7 @@ class Loans {
     return std::move(node.mapped());
   }
 
+  bool Holds(const Object* handle) const { return objects_.contains(handle); }
   size_t Count() const { return objects_.size(); }
 
  private:

@@ -9,6 +9,8 @@
 #include "standins/host/core/main_loop.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
+#include "standins/host/documents/document.h"
+#include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
 #include "standins/host/tables.h"
 #include "standins/host/ui/alerts.h"
@@ -43,6 +45,8 @@ struct Host::Facilities {
   Alerts alerts;
   Progress progress;
   MainLoop mainLoop;
+  SecurityHandlers securityHandlers;
+  Documents documents;
   Credentials credentials;
   User user;
 };
@@ -59,6 +63,7 @@ std::string Host::Leaks() const {
       {facilities_->cabinets.loans.Count(), "cabinets"},
       {facilities_->dates.loans.Count(), "dates"},
       {facilities_->streams.loans.Count(), "streams"},
+      {facilities_->documents.loans.Count(), "Nox documents"},
   };
   std::string leaks;
   for (const auto& [count, what] : counts) {

@@ -1,6 +1,7 @@
 #include "standins/host/plugin.h"
 
 #include "standins/host/core/main_loop.h"
+#include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
 #include "standins/host/tables.h"
 
@@ -25,10 +26,10 @@ std::filesystem::path Plugin::DefaultFile() {
 Plugin::Plugin(const std::filesystem::path& file) : library_(file) {}
 
 Plugin::~Plugin() {
-  if (needsUnload_) {
-    MainLoop::Get().RunDeferred();
-    Succeeds(extension_.record.unload);
-  }
+  if (needsUnload_) MainLoop::Get().RunDeferred();
+  // Security data is freed while the plug-in's services still run.
+  SecurityHandlers::Get().DropAll();
+  if (needsUnload_) Succeeds(extension_.record.unload);
   // Nothing may point into the library once it is gone.
   MainLoop::Get().DropTasks();
   Tables::Get().DropServers();

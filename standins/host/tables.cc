@@ -22,6 +22,10 @@
 #include "standins/host/core/main_loop.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
+#include "standins/host/documents/document.h"
+#include "standins/host/documents/marking.h"
+#include "standins/host/documents/nox.h"
+#include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/cursors.h"
@@ -98,9 +102,14 @@ const QSExtraTable kQSExtra = {
     .dates = kDateOps,
 };
 
-const NoxTable kNox = {};
+const NoxTable kNox = {
+    .documents = kNoxDocumentOps,
+    .objects = kNoxObjectOps,
+};
 
 const PDModelTable kPDModel = {
+    .documents = kDocumentOps,
+    .security = kSecurityOps,
     ENTRY(configuration, GetHostEncoding),
 };
 
@@ -108,6 +117,7 @@ const MorvViewTable kMorvView = {
     .preferences = kPreferenceGetterOps,
     .periodic = kPeriodicOps,
     .locale = kLocaleOps,
+    .views = kViewOps,
     .windows = kWindowOps,
     .alerts = kAlertOps,
     .progress = kProgressOps,
@@ -123,15 +133,16 @@ const MorvViewUserInterfaceTable kMorvViewUserInterface = {
     .web = kWebOps,
     .accountDialogs = kAccountDialogOps,
     ENTRY(storage, CleanUpStorageFolder),
+    .markings = kMarkingOps,
+    ENTRY(views, SetSaveNeedsName),
     ENTRY_ANY_THREAD(main_loop, Defer),
 };
 
 const CoreToolTable kCoreTool = {
     ENTRY(tables, GetTable),
+    .documents = kDocumentToolOps,
     .unicode = kUnicodeToolOps,
 };
-
-const DigSigTable kDigSig = {};
 
 const UITCoreTable kUITCore = {
     .resourceContext = kResourceContextOps,
@@ -156,7 +167,7 @@ constexpr uint32_t kCoreToolVersion = 0x800d0000;
 Tables::Tables() {
   Offer("Core", &kCore, kHostVersion);
   Offer("CoreTool", &kCoreTool, kCoreToolVersion);
-  Offer("DigSigPrivHFT", &kDigSig, kHostVersion);
+  Offer("DigSigPrivHFT", &kDigSigTable, kHostVersion);
   Offer("MorvSupport", &kMorvSupport, kHostVersion);
   Offer("MorvView", &kMorvView, kHostVersion);
   Offer("MorvViewUserInterface", &kMorvViewUserInterface, kHostVersion);

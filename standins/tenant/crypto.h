@@ -14,7 +14,7 @@ inline constexpr size_t kKeySize = 32;
 void InitializeCrypto();
 
 // From the system's generator. On Windows libgcrypt's own seeds itself by polling disks and
-// performance counters, which is slow and has brought Wine down.
+// performance counters, which is slow and can hang under Wine.
 std::string RandomKey();
 
 // HMAC-SHA-256, kKeySize bytes.

@@ -49,7 +49,7 @@ std::string InPieces(mipns::ContentCipher& cipher, std::string_view input, size_
 
 class Content : public testing::Test {
  protected:
-  std::shared_ptr<mipns::Stream> Open(const std::string& file, size_t start, size_t size) const {
+  std::shared_ptr<mipns::Stream> Open(const std::string& file, int64_t start, int64_t size) const {
     const auto input = mipns::CreateStreamFromStdStream(std::make_shared<std::istringstream>(file));
     return handler_->CreateProtectedStream(input, start, size);
   }
@@ -81,11 +81,11 @@ TEST_F(Content, StreamsAndPiecesOfAnySizeShareOneFormat) {
 TEST_F(Content, IsReadInBlocksFromAnyPosition) {
   const std::string plain = Noise(2 * kSegmentSize + 100);
   const std::string sealed = Protect(*handler_, plain);
-  const auto stream = Open("before" + sealed + "after", 6, sealed.size());
+  const auto stream = Open("before" + sealed + "after", 6, std::ssize(sealed));
   EXPECT_EQ(stream->Size(), std::ssize(plain));
 
   for (const size_t start : {kSegmentSize - 5, size_t{0}, plain.size()}) {
-    stream->Seek(start);
+    stream->Seek(static_cast<int64_t>(start));
     std::string read;
     std::array<char, 4096> block;
     while (const int64_t count = stream->Read(block)) read.append(block.data(), count);
@@ -147,7 +147,7 @@ TEST_F(Content, AFailedDecryptionLeavesNoPlainBytesAndStaysFailed) {
   sealed[kHeaderSize + kSegmentSize] ^= 1;  // the first tag
   std::string buffer(plain.size(), '\0');
 
-  const auto stream = Open(sealed, 0, sealed.size());
+  const auto stream = Open(sealed, 0, std::ssize(sealed));
   for (const size_t size : {buffer.size(), size_t{10}, size_t{10}}) {
     EXPECT_EQ(ErrorOf([&] { stream->Read({buffer.data(), size}); }), ErrorType::kDamaged);
   }

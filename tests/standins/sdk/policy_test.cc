@@ -132,9 +132,9 @@ class Policy : public testing::Test {
 
 TEST_F(Policy, ListsTheTenantsLabels) {
   const auto labels = engine_->ListLabels({"file"});
-  std::vector<std::string> names;
-  for (const auto& label : labels) names.push_back(label->name);
-  ASSERT_THAT(names, ElementsAre("Public", "General", "Confidential", "Secret"));
+  std::string names;
+  for (const auto& label : labels) names += label->name + ";";
+  ASSERT_EQ(names, "Public;General;Confidential;Secret;");
   EXPECT_THAT(labels[2]->children, ElementsAre(engine_->GetLabelById(kStaffLabelId),
                                                engine_->GetLabelById(kCustomLabelId)));
   EXPECT_EQ(labels[2]->children[0]->parent.lock(), labels[2]);

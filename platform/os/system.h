@@ -22,6 +22,9 @@ std::optional<std::tm> UniversalTime(std::time_t time);
 std::optional<std::string> ReadEnvironment(const char* name);
 void WriteEnvironment(const char* name, const std::string& value);
 
+// Sets this thread's last-error code; errno on Linux.
+void SetLastErrorCode(uint32_t code);
+
 // Goes to an attached debugger on Windows, and to standard error on Linux.
 void WriteDebuggerOutput(const char* text);
 

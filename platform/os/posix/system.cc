@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,8 @@ std::optional<std::string> ReadEnvironment(const char* name) {
 void WriteEnvironment(const char* name, const std::string& value) {
   setenv(name, value.c_str(), /*replace=*/1);
 }
+
+void SetLastErrorCode(uint32_t code) { errno = static_cast<int>(code); }
 
 void WriteDebuggerOutput(const char* text) { std::fprintf(stderr, "%s\n", text); }
 

@@ -46,6 +46,8 @@ void WriteEnvironment(const char* name, const std::string& value) {
   SetEnvironmentVariableW(Widen(name).c_str(), Widen(value).c_str());
 }
 
+void SetLastErrorCode(uint32_t code) { SetLastError(code); }
+
 void WriteDebuggerOutput(const char* text) { OutputDebugStringA(text); }
 
 void DispatchPendingMessage() {

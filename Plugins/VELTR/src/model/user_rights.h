@@ -24,6 +24,16 @@ struct AdhocRightsStore {
 // The one store of the process. [main thread]
 AdhocRightsStore& GetAdhocRightsStore();
 
+// Empties the store when its scope ends, however it ends, so that one document's permissions cannot
+// protect the next.
+class StAdhocRights {
+ public:
+  StAdhocRights() = default;
+  StAdhocRights(const StAdhocRights&) = delete;
+  StAdhocRights& operator=(const StAdhocRights&) = delete;
+  ~StAdhocRights() { GetAdhocRightsStore().Clear(); }
+};
+
 // An expiry as it is shown and sent: whole seconds since 1970.
 int64_t ExpiryInSeconds(mipns::Ticks expiry);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "dispatch/services_dispatch.h"
+#include "entry/security_handler.h"
 #include "host/atoms.h"
 #include "host/callback.h"
 #include "host/frame.h"
@@ -29,12 +31,14 @@ QSBool PluginInit() {
   return ContainOr(false, [] {
     InitAtomTable();
     SelectResourceModule();
-    return true;
+    return RegisterCryptHandler();
   });
 }
 
 QSBool PluginUnload() {
   GetProgressMonitorHelper().End();
+  Contain(VELTRServicesDispatch::PerformPluginUnloadProcessing);
+  ResetCryptHandlerRegistered();
   return true;
 }
 

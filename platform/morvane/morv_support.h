@@ -63,9 +63,15 @@ struct FixedOps {
                            FixedPoint* destination);
 };
 
+// The host must not unload any of the document's objects.
+inline constexpr uint32_t kNoxDocPinned = 0x1000;
+
 struct MorvSupportTable {
   HeapOps heap;
   StreamOps streams;
   TableOps tables;
   FixedOps fixed;
+  // Sets the bits of `mask` as they are in `flags`, and answers all flags as they were before.
+  // [never raises]
+  uint32_t (*ExchangeDocumentFlags)(NoxDoc document, uint32_t flags, uint32_t mask);
 };

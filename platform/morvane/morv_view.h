@@ -52,11 +52,24 @@ struct WindowOps {
   HostWindow (*GetDocumentWindow)(PDDoc document);
 };
 
+// Both come, in this order, while the document's objects can still be read.
+enum class DocumentNotice : int32_t { kWillClose = 56, kWillRelease = 59 };
+
+// A host callback, which must let nothing escape.
+using DocumentNoticeProc = void (*)(PDDoc document, void* clientData);
+
+struct NotificationOps {
+  void (*Register)(DocumentNotice notice, DocumentNoticeProc proc, void* clientData);
+  // [never raises]
+  void (*Unregister)(DocumentNotice notice, DocumentNoticeProc proc, void* clientData);
+};
+
 struct MorvViewTable {
   PreferenceGetterOps preferences;
   PeriodicOps periodic;
   LocaleOps locale;
   ViewOps views;
+  NotificationOps notifications;
   WindowOps windows;
   AlertOps alerts;
   ProgressOps progress;

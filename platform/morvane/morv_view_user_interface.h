@@ -33,6 +33,7 @@ struct FeatureOps {
   QSBool (*IsSandboxed)();
   QSBool (*IsDoubleKeyEncryptionEnabled)();
   QSBool (*UsesExternalBrowser)();
+  QSBool (*IsAnalyticsSuppressed)();
   // The text stays the host's.
   const char* (*GetProductVariant)();
   // Device pixels to a logical pixel on that display; 0 is the main one.

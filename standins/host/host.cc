@@ -10,6 +10,7 @@
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
 #include "standins/host/documents/document.h"
+#include "standins/host/documents/notifications.h"
 #include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
 #include "standins/host/tables.h"
@@ -45,6 +46,7 @@ struct Host::Facilities {
   Alerts alerts;
   Progress progress;
   MainLoop mainLoop;
+  Notifications notifications;
   SecurityHandlers securityHandlers;
   Documents documents;
   Credentials credentials;
@@ -63,6 +65,7 @@ std::string Host::Leaks() const {
       {facilities_->cabinets.loans.Count(), "cabinets"},
       {facilities_->dates.loans.Count(), "dates"},
       {facilities_->streams.loans.Count(), "streams"},
+      {facilities_->notifications.subscriptions.size(), "notifications"},
       {facilities_->documents.loans.Count(), "Nox documents"},
   };
   std::string leaks;

@@ -24,6 +24,7 @@
 #include "standins/host/core/streams.h"
 #include "standins/host/documents/document.h"
 #include "standins/host/documents/marking.h"
+#include "standins/host/documents/notifications.h"
 #include "standins/host/documents/nox.h"
 #include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
@@ -94,6 +95,7 @@ const MorvSupportTable kMorvSupport = {
     .tables = {ENTRY(tables, GetVersion), ENTRY(tables, IsValid), ENTRY(tables, NewServer),
                ENTRY(tables, NewTable)},
     .fixed = kFixedOps,
+    ENTRY_NEVER_RAISES(document_flags, ExchangeDocumentFlags),
 };
 
 const QSExtraTable kQSExtra = {
@@ -118,6 +120,7 @@ const MorvViewTable kMorvView = {
     .periodic = kPeriodicOps,
     .locale = kLocaleOps,
     .views = kViewOps,
+    .notifications = kNotificationOps,
     .windows = kWindowOps,
     .alerts = kAlertOps,
     .progress = kProgressOps,

@@ -35,6 +35,7 @@ constexpr char kName[] = "features";
 QSBool IsSandboxed() { return Configuration::Get().sandboxed; }
 QSBool IsDoubleKeyEncryptionEnabled() { return Configuration::Get().doubleKeyEncryption; }
 QSBool UsesExternalBrowser() { return Configuration::Get().externalBrowser; }
+QSBool IsAnalyticsSuppressed() { return Configuration::Get().analyticsSuppressed; }
 const char* GetProductVariant() { return Configuration::Get().productVariant.c_str(); }
 double GetDisplayScale(int32_t /*display*/) { return Configuration::Get().displayScale; }
 
@@ -55,8 +56,8 @@ constinit const LocaleOps kLocaleOps = {
 
 constinit const FeatureOps kFeatureOps = {
     ENTRY(features, IsSandboxed),         ENTRY(features, IsDoubleKeyEncryptionEnabled),
-    ENTRY(features, UsesExternalBrowser), ENTRY(features, GetProductVariant),
-    ENTRY(features, GetDisplayScale),
+    ENTRY(features, UsesExternalBrowser), ENTRY(features, IsAnalyticsSuppressed),
+    ENTRY(features, GetProductVariant),   ENTRY(features, GetDisplayScale),
 };
 
 const char* configuration::GetConfiguration(QSAtom key) {

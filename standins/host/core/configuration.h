@@ -26,6 +26,7 @@ struct Configuration : Facility<Configuration> {
   bool sandboxed = false;
   bool doubleKeyEncryption = false;
   bool externalBrowser = false;
+  bool analyticsSuppressed = false;
   std::string language = "ENU";
   std::string locale = "en-US";  // Empty: the host does not tell.
   HostCharset documentCharset = kCharsetAnsi;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "standins/host/documents/notifications.h"
 #include "standins/host/gate.h"
 
 namespace standin {
@@ -46,6 +47,10 @@ QSBool IsOpenForSignatureCheck(PDDoc document) {
 }  // namespace documents
 }  // namespace
 
+uint32_t document_flags::ExchangeDocumentFlags(NoxDoc document, uint32_t flags, uint32_t mask) {
+  return std::exchange(document->flags, (document->flags & ~mask) | (flags & mask));
+}
+
 namespace views {
 
 void SetSaveNeedsName(ViewDoc view, QSBool needsName) { ViewOf(view).saveNeedsName = needsName; }
@@ -84,6 +89,8 @@ Document::Document(std::unique_ptr<NoxDocRec> objects) : objects_(std::move(obje
 }
 
 Document::~Document() {
+  Notifications::Get().Send(DocumentNotice::kWillClose, this);
+  Notifications::Get().Send(DocumentNotice::kWillRelease, this);
   security.Release();
   std::erase(Documents::Get().open, this);
 }

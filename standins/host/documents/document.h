@@ -78,6 +78,14 @@ extern const ViewOps kViewOps;
 extern const DocumentToolOps kDocumentToolOps;
 extern const DigSigTable kDigSigTable;
 
+namespace document_flags {
+
+inline constexpr char kName[] = "documents";
+
+uint32_t ExchangeDocumentFlags(NoxDoc document, uint32_t flags, uint32_t mask);
+
+}  // namespace document_flags
+
 namespace views {
 
 inline constexpr char kName[] = "views";

@@ -109,6 +109,7 @@ struct NoxDocRec {
   std::string version = "1.7";
   std::vector<int64_t> revisionEnds;  // Newest first.
   bool dirty = false;
+  uint32_t flags = 0;
 };
 
 namespace standin {

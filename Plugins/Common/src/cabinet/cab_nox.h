@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "cabinet/cabinet.h"
+#include "nox/nox_doc.h"
+#include "nox/nox_obj.h"
+
+namespace veltr {
+
+// True when the keys, in their order, are the numbers from 0 on.
+bool CabinetKeysAreIndexes(QSCabinet cabinet);
+
+// `list` ends with kNullAtom, and may be null.
+bool IsAtomInList(QSAtom atom, const QSAtom* list);
+
+// Converts between cabinets and PDF dictionaries or arrays, with all that they hold. A host error
+// fails a conversion, and so does nesting beyond 256 levels, which every cycle reaches.
+class CCabNox {
+ public:
+  // Strings under `binaryKeys`, a list for IsAtomInList, become binary data and not text.
+  explicit CCabNox(const QSAtom* binaryKeys = nullptr) : binaryKeys_(binaryKeys) {}
+  virtual ~CCabNox() = default;
+
+  // Binary data and pointers are left out. With `arrays`, a cabinet whose keys are indexes becomes
+  // an array. The null object for a failure.
+  CNoxObj CabinetToNox(QSCabinet cabinet, CNoxDoc document, bool direct, bool arrays);
+
+  // A stream becomes its content. With `binary`, every string is binary data. Null for a failure.
+  UniqueCabinet NoxToCabinet(CNoxObj object, bool binary) const;
+
+ private:
+  CNoxObj ToContainer(QSCabinet cabinet, CNoxDoc document, int depth) const;
+  std::optional<CNoxObj> ToObject(QSCabinet cabinet, const char* key, CabinetType type,
+                                  CNoxDoc document, int depth) const;
+
+  UniqueCabinet ToCabinet(CNoxObj container, bool binary, int depth) const;
+  void Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, int depth) const;
+
+  bool arrays_ = false;
+  bool direct_ = false;
+  const QSAtom* binaryKeys_;
+};
+
+}  // namespace veltr

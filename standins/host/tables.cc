@@ -27,6 +27,7 @@
 #include "standins/host/documents/notifications.h"
 #include "standins/host/documents/nox.h"
 #include "standins/host/documents/security.h"
+#include "standins/host/documents/metadata.h"
 #include "standins/host/gate.h"
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/cursors.h"
@@ -157,8 +158,6 @@ constexpr const char* kEmptyTables[] = {"PDFEditWrite",   "PDFEditRead", "PDSysF
 
 // Not served yet.
 constexpr const char* kComingTables[] = {
-    "PDMetadata",
-
     "SandboxHFT",
 };
 
@@ -175,6 +174,7 @@ Tables::Tables() {
   Offer("MorvView", &kMorvView, kHostVersion);
   Offer("MorvViewUserInterface", &kMorvViewUserInterface, kHostVersion);
   Offer("Nox", &kNox, kHostVersion);
+  Offer("PDMetadata", &kPDMetadataTable, kHostVersion);
   Offer("PDModel", &kPDModel, kHostVersion);
   Offer("QSExtra", &kQSExtra, kHostVersion);
   Offer("UITCORE", &kUITCore, kHostVersion);

@@ -12,7 +12,7 @@ namespace {
 
 const MarkingOps& Markings() { return gMorvViewUserInterfaceHFT->markings; }
 
-void Show(decltype(MarkingOps::ShowHeader) show, const MarkingActionData& record) {
+void Show(ShowMarkingProc show, const MarkingActionData& record) {
   // The policy writes "#RRGGBB", and the host takes the digits alone.
   std::string_view digits = record.fontColor;
   if (!digits.empty()) digits.remove_prefix(1);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "metadata/label_metadata.h"
+#include "model/label_info.h"
 #include "platform/mipns/user_rights.h"
 #include "platform/morvane/types.h"
 #include "security/security_data.h"
@@ -38,6 +40,38 @@ class VELTRServicesDispatch {
   static void ListUserIdsUDP(const VELTRSecurityData& data, std::string& owner,
                              std::vector<mipns::UserRights>& rights, int64_t& expiry);
   static void PerformPluginUnloadProcessing();
+
+  // Labels (label_dispatch.cc), as VELTRServicesLocal describes them.
+
+  static int32_t ApplyLabel(ViewDoc view, const std::string& labelId, const std::string& userId,
+                            const std::string& engineId);
+  static int32_t EditUDPLabel(ViewDoc view, const std::string& labelId, const std::string& userId,
+                              const std::string& engineId, const LabelMetadata& metadata);
+  // `protection` is the security data that the document would be saved with now, or null. It may be
+  // freed during the call. The data that the document was opened with would not do: after a removal
+  // that is not saved yet, the engine would take the document for protected and leave it bare.
+  static int32_t RemoveLabel(ViewDoc view, const std::string& userId, const std::string& engineId,
+                             const LabelMetadata& metadata, const VELTRSecurityData* protection,
+                             const std::string& justification);
+  static int32_t UpdateLabel(ViewDoc view, const std::string& userId, const std::string& engineId,
+                             const std::string& labelId, const LabelMetadata& metadata,
+                             const VELTRSecurityData* protection, const std::string& justification);
+
+  static int32_t CheckIfLabelHasEncryption(const std::string& userId, const std::string& labelId,
+                                           const std::string& engineId);
+  static void GetMIPLabelId(const std::string& userId, const LabelMetadata& metadata,
+                            const std::string& engineId, std::string& labelId,
+                            bool reportProtected);
+  static LabelNameChain GetSensitivityLabelNameHierarchyFromLabelMetadata(
+      const std::string& userId, const LabelMetadata& metadata, const std::string& engineId);
+  static void GetSensitivityLabelsData(const std::string& userId, const std::string& engineId,
+                                       std::vector<LabelInfo>& labels);
+  static int32_t IsLabellingRequired(const std::string& contentFormat, QSBool& required,
+                                     const std::string& userId, const std::string& engineId);
+  static int32_t ShowDefaultLabel(const std::string& contentFormat, std::string& labelId,
+                                  const std::string& userId, const std::string& engineId);
+  static void FetchCustomURL(std::string& url, const std::string& userId,
+                             const std::string& engineId);
 };
 
 }  // namespace veltr

@@ -6,6 +6,8 @@
 #include "base/engine_ids.h"
 #include "engines/engine_settings.h"
 #include "engines/mip_context_manager.h"
+#include "engines/profile_observer.h"
+#include "engines/protection_loaders.h"
 #include "engines/sdk_wait.h"
 #include "host/frame.h"
 #include "host/tables.h"
@@ -41,13 +43,11 @@ ChangedEngineId gChangedEngineId;
 
 std::shared_ptr<PolicyEngine> AddEngine(const std::string& userId, const std::string& engineId,
                                         PolicyProfile& profile) {
-  const auto delegate = GetPolicyAuthDelegate();
-  PolicyEngine::Settings settings = {MakeEngineSettings(userId, engineId, delegate),
+  PolicyEngine::Settings settings = {MakeEngineSettings(userId, engineId, GetPolicyAuthDelegate()),
                                      /*loadSensitivityTypes=*/false,
                                      {}};
   PolicyEngineLoader::ConfigureEngineSettings(settings);
-  return AwaitSdk<PolicyEngine>(
-      *delegate, [&](const auto& context) { profile.AddEngineAsync(settings, context); });
+  return AwaitSdkServingSignIns<PolicyEngine>([&](const auto& context) { profile.AddEngineAsync(settings, context); });
 }
 
 }  // namespace
@@ -124,6 +124,11 @@ void SavePolicyEngineId() {
     const PolicyEngine* const engine = PolicyEngineLoader::GetInstance().HeldEngine();
     return engine ? engine->GetSettings().engineId : std::string();
   });
+}
+
+void SaveEngineIds() {
+  SaveProtectionEngineId();
+  SavePolicyEngineId();
 }
 
 }  // namespace veltr

@@ -57,5 +57,7 @@ void PerformPolicyChangedProcessing() noexcept;
 
 // Stores the held engine's id as a preference, once. Without an engine it does nothing.
 void SavePolicyEngineId();
+// That of the protection engine, and then this one.
+void SaveEngineIds();
 
 }  // namespace veltr

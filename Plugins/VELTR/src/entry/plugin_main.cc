@@ -5,7 +5,9 @@
 
 #include "dispatch/services_dispatch.h"
 #include "entry/security_handler.h"
+#include "entry/table_server.h"
 #include "host/atoms.h"
+#include "metadata/xmp_setup.h"
 #include "host/callback.h"
 #include "host/frame.h"
 #include "host/tables.h"
@@ -18,7 +20,7 @@
 namespace veltr {
 namespace {
 
-QSBool PluginExportHFTs() { return true; }
+QSBool PluginExportHFTs() { return ContainOr(false, ExportVELTRHFT); }
 
 QSBool PluginImportReplaceAndRegister() {
   return ContainOr(false, [] { return ImportComponentTables() && ImportSandboxTable(); });
@@ -38,6 +40,7 @@ QSBool PluginInit() {
 QSBool PluginUnload() {
   GetProgressMonitorHelper().End();
   Contain(VELTRServicesDispatch::PerformPluginUnloadProcessing);
+  ReleaseXMP();
   ResetCryptHandlerRegistered();
   return true;
 }

@@ -1,6 +1,6 @@
 #include "local/security_data_local.h"
 
-#include "engines/protection_loaders.h"
+#include "engines/policy_loaders.h"
 #include "local/services_local.h"
 
 namespace veltr {
@@ -48,10 +48,11 @@ std::string VELTRSecurityDataLocal::GetSessionTemplateId() const {
 }
 
 std::list<std::string> VELTRSecurityDataLocal::QueryLabelNames(
-    const std::string& /*userId*/, const std::string& /*policyEngineId*/) const {
-  return {};
+    const std::string& userId, const std::string& policyEngineId) const {
+  return Services::GetSensitivityLabelNameHierarchyFromLabelMetadataLocal(
+      userId, labelMetadata, handler_->GetProtectionDescriptor(), policyEngineId);
 }
 
-void VELTRSecurityDataLocal::StoreEngineIds() const { SaveProtectionEngineId(); }
+void VELTRSecurityDataLocal::StoreEngineIds() const { SaveEngineIds(); }
 
 }  // namespace veltr

@@ -11,17 +11,6 @@ using ExecutionStateImplNS::ExecutionStateImpl;
 
 constexpr char kProbedDocumentName[] = "MySamplePDF.pdf";
 
-// Null when the document has none, or one that protects while that is not accepted.
-std::shared_ptr<const mipns::Label> FindLabel(const mipns::PolicyHandler& handler,
-                                              const LabelEvidence& document, bool acceptProtecting,
-                                              const LabelProtectionProbe& probe) {
-  const auto found =
-      handler.GetContentLabel(ExecutionStateImpl(document.metadata, document.descriptor, nullptr));
-  if (!found) return nullptr;
-  if (!acceptProtecting && probe(found->label->id) != kLabelUnprotected) return nullptr;
-  return found->label;
-}
-
 }  // namespace
 
 std::vector<LabelInfo> ListLabelInfos(const mipns::PolicyEngine& engine) {
@@ -52,18 +41,29 @@ LabelProtection ProbeLabelProtection(const mipns::PolicyEngine& engine,
   return kLabelUnprotected;
 }
 
+std::shared_ptr<mipns::ContentLabel> FindContentLabel(const mipns::PolicyHandler& handler,
+                                                      const LabelEvidence& document,
+                                                      bool acceptProtecting,
+                                                      const LabelProtectionProbe& probe) {
+  auto found =
+      handler.GetContentLabel(ExecutionStateImpl(document.metadata, document.descriptor, nullptr));
+  if (found && !acceptProtecting && probe(found->label->id) != kLabelUnprotected) return nullptr;
+  return found;
+}
+
 std::optional<std::string> FindLabelId(const mipns::PolicyHandler& handler,
                                        const LabelEvidence& document, bool reportProtected,
                                        const LabelProtectionProbe& probe) {
-  const auto label = FindLabel(handler, document, reportProtected, probe);
-  if (!label) return std::nullopt;
-  return label->id;
+  const auto found = FindContentLabel(handler, document, reportProtected, probe);
+  if (!found) return std::nullopt;
+  return found->label->id;
 }
 
 LabelNameChain FindLabelNameChain(const mipns::PolicyHandler& handler,
                                   const LabelEvidence& document,
                                   const LabelProtectionProbe& probe) {
-  return CollectLabelNameChain(FindLabel(handler, document, document.descriptor != nullptr, probe));
+  const auto found = FindContentLabel(handler, document, document.descriptor != nullptr, probe);
+  return found ? CollectLabelNameChain(found->label) : LabelNameChain();
 }
 
 }  // namespace veltr

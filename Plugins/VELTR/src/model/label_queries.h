@@ -39,6 +39,12 @@ struct LabelEvidence {
   std::shared_ptr<mipns::ProtectionDescriptor> descriptor;  // null when it is not protected
 };
 
+// Null when the document has none, or one that protects while that is not accepted.
+std::shared_ptr<mipns::ContentLabel> FindContentLabel(const mipns::PolicyHandler& handler,
+                                                      const LabelEvidence& document,
+                                                      bool acceptProtecting,
+                                                      const LabelProtectionProbe& probe);
+
 // The id of the document's label. One that protects is told only with `reportProtected`.
 std::optional<std::string> FindLabelId(const mipns::PolicyHandler& handler,
                                        const LabelEvidence& document, bool reportProtected,

@@ -14,13 +14,13 @@ VELTRSecurityData* CurrentData(PDDoc document) {
   return SecurityDataFromHostPointer(gPDModelHFT->security.GetSecurityData(document));
 }
 
-VELTRSecurityData* NewData(PDDoc document) {
+}  // namespace
+
+VELTRSecurityData* LookUpNewDocSecurityData(PDDoc document) {
   const SecurityOps& security = gPDModelHFT->security;
   if (security.GetNewHandlerName(document) != Atom_MicrosoftIRMServices) return nullptr;
   return SecurityDataFromHostPointer(security.GetNewSecurityData(document));
 }
-
-}  // namespace
 
 bool HasOurHandler(PDDoc document) {
   return gPDModelHFT->security.GetHandlerName(document) == Atom_MicrosoftIRMServices;
@@ -31,7 +31,7 @@ VELTRSecurityData* GetDocSecurityData(PDDoc document, Prefer prefer) {
   // had, the document would be saved with the protection that it was meant to lose.
   VELTRSecurityData* data = nullptr;
   const bool answered = TryHost([&] {
-    if (prefer == Prefer::kNew) data = NewData(document);
+    if (prefer == Prefer::kNew) data = LookUpNewDocSecurityData(document);
     if (!data) data = CurrentData(document);
   });
   if (!answered) RecordEvent("RMSExceptionAcquiringSecData");
@@ -46,7 +46,7 @@ VELTRSecurityData& RequireDocSecurityData(PDDoc document, Prefer prefer) {
 
 VELTRSecurityData* GetNewDocSecurityData(PDDoc document) {
   VELTRSecurityData* data = nullptr;
-  if (!TryHost([&] { data = NewData(document); })) RecordEvent("RMSExceptionAcquiringNewSecData");
+  if (!TryHost([&] { data = LookUpNewDocSecurityData(document); })) RecordEvent("RMSExceptionAcquiringNewSecData");
   return data;
 }
 

@@ -25,5 +25,7 @@ VELTRSecurityData& RequireDocSecurityData(PDDoc document, Prefer prefer);
 
 // Only the data that the document will be saved with.
 VELTRSecurityData* GetNewDocSecurityData(PDDoc document);
+// The same for those who must not take a host error for "not protected": it passes.
+VELTRSecurityData* LookUpNewDocSecurityData(PDDoc document);
 
 }  // namespace veltr

@@ -124,11 +124,15 @@ void VELTRSecurityData::OpenFromSource(const std::string& userId) {
 }
 
 void VELTRSecurityData::CompleteSession(PDDoc document, const std::string& userId) {
-  if (VELTRUtils::IsPolicyAuthenticationEnabled()) {
-    FillLabelMetadataCache(*this, document, /*search=*/true);  // Unreadable counts as unlabelled.
-    labelNames = QueryLabelNames(userId, GetSavedEngineId(Side::kPolicy));
-  }
+  if (VELTRUtils::IsPolicyAuthenticationEnabled()) RefreshLabel(document, userId);
   if (VELTRUtils::GetSaveCredentialsVal()) StoreEngineIds();
+}
+
+void VELTRSecurityData::RefreshLabel(PDDoc document, const std::string& userId) {
+  labelMetadata.clear();
+  labelNames.clear();
+  FillLabelMetadataCache(*this, document, /*search=*/true);  // Unreadable counts as unlabelled.
+  if (HasSession()) labelNames = QueryLabelNames(userId, GetSavedEngineId(Side::kPolicy));
 }
 
 void VELTRSecurityData::ReleaseSession() {

@@ -41,6 +41,8 @@ class VELTRSecurityData {
   // Drops the session and opens a new one, turning to the user if need be.
   bool Authorize(PDDoc document);
   void ReleaseSession();
+  // Reads `labelMetadata` and `labelNames` anew. SDK errors pass, and leave no names.
+  void RefreshLabel(PDDoc document, const std::string& userId);
 
   // Never prompts.
   Permission CheckPermission(PDDoc document, uint32_t objectKind, uint32_t operation);

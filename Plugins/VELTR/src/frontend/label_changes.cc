@@ -1,0 +1,153 @@
+// The members of VELTRServices that change a document's label.
+
+#include <functional>
+#include <utility>
+
+#include "dispatch/services_dispatch.h"
+#include "frontend/requester.h"
+#include "frontend/services.h"
+#include "host/frame.h"
+#include "host/tables.h"
+#include "model/action_passes.h"
+#include "model/user_rights.h"
+#include "platform/morvane/morv_view.h"
+#include "platform/morvane/morv_view_user_interface.h"
+#include "platform/os/c_heap.h"
+#include "security/document_security.h"
+
+namespace veltr {
+namespace {
+
+using Dispatch = VELTRServicesDispatch;
+
+// From the packets and never from a cache, which cannot tell whether they can still be read. A
+// protected document has its label in common with the one that stands behind it.
+std::optional<LabelMetadata> ReadPresentLabel(PDDoc document) {
+  std::optional<LabelMetadata> metadata = VELTRServices::GetDocLabelMetadata(document);
+  if (!metadata || !LookUpNewDocSecurityData(document)) return metadata;
+  const PDDoc related = FindRelatedDocument(document, /*search=*/true);
+  if (!related) return metadata;
+  const std::optional<LabelMetadata> shared = VELTRServices::GetDocLabelMetadata(related);
+  if (!shared) return std::nullopt;
+  metadata->insert(metadata->end(), shared->begin(), shared->end());
+  return metadata;
+}
+
+std::string AskForJustification() {
+  const os::CHeapPtr<char> text(gMorvViewUserInterfaceHFT->accountDialogs.AskForJustification());
+  return text ? text.get() : "";
+}
+
+// One change of a document's label, from the user's identity to the last retry.
+class LabelChange {
+ public:
+  LabelChange(const char* member, ViewDoc view) : view_(view), requester_(BeginRequest(member)) {
+    if (!requester_) return;
+    document_ = gMorvViewHFT->views.GetDocument(view);
+    metadata_ = ReadPresentLabel(document_);
+    dataBefore_ = GetDocSecurityData(document_, Prefer::kNew);
+  }
+  LabelChange(const LabelChange&) = delete;
+  LabelChange& operator=(const LabelChange&) = delete;
+  ~LabelChange() { Contain([this] { RefreshSecurityData(); }); }
+
+  bool IsPossible() const { return metadata_.has_value(); }
+  bool FindsLabel() const { return !metadata_->empty(); }
+
+  bool Apply(const std::string& labelId) {
+    return RunWithPrompts([&](const std::string& /*justification*/) {
+      return Dispatch::ApplyLabel(view_, labelId, requester_->userId, requester_->engineId);
+    });
+  }
+
+  bool Update(const std::string& labelId) {
+    return RunWithPrompts([&](const std::string& justification) {
+      return Dispatch::UpdateLabel(view_, requester_->userId, requester_->engineId, labelId,
+                                   *metadata_, LookUpNewDocSecurityData(document_), justification);
+    });
+  }
+
+  bool Remove() {
+    return RunWithPrompts([&](const std::string& justification) {
+      return Dispatch::RemoveLabel(view_, requester_->userId, requester_->engineId, *metadata_,
+                                   LookUpNewDocSecurityData(document_), justification);
+    });
+  }
+
+  // With the permissions that are in the ad-hoc store.
+  bool Edit(const std::string& labelId) {
+    return Dispatch::EditUDPLabel(view_, labelId, requester_->userId, requester_->engineId,
+                                  *metadata_) == kActionLoopSucceeded;
+  }
+
+ private:
+  // Each question is asked once at most, and the attempt is repeated after its answer.
+  bool RunWithPrompts(const std::function<int32_t(const std::string& justification)>& attempt) {
+    // What a listing has left here belongs to another document, and would spare the dialog.
+    AdhocRightsStore& store = GetAdhocRightsStore();
+    store.Clear();
+
+    std::string justification;
+    int32_t result = attempt(justification);
+    if (result == kJustificationRequired) {
+      justification = AskForJustification();
+      if (justification.empty()) return false;
+      result = attempt(justification);
+    }
+    if (result == kAdhocRightsRequired && VELTRUtils::ShowUDPDialog(store, requester_->userId)) {
+      result = attempt(justification);
+    }
+    return result == kActionLoopSucceeded;
+  }
+
+  // Security data that the change has made knows its label. That which outlived the change, as when
+  // two labels share a template, still tells of the old one.
+  void RefreshSecurityData() const {
+    if (!metadata_ || !dataBefore_ || ReadPresentLabel(document_) == metadata_) return;
+    VELTRSecurityData* const data = GetDocSecurityData(document_, Prefer::kNew);
+    if (data && (data == dataBefore_ || data == GetDocSecurityData(document_, Prefer::kCurrent))) {
+      data->RefreshLabel(document_, requester_->userId);
+    }
+  }
+
+  const StAdhocRights adhocRights_;
+  const ViewDoc view_;
+  const std::optional<Requester> requester_;
+  PDDoc document_ = nullptr;
+  std::optional<LabelMetadata> metadata_;
+  const VELTRSecurityData* dataBefore_ = nullptr;  // It may be gone: only to be compared.
+};
+
+}  // namespace
+
+bool VELTRServices::ApplyLabel(ViewDoc view, const std::string& labelId) {
+  LabelChange change("ApplyLabel", view);
+  if (!change.IsPossible()) return false;
+  // Applying alone would keep the old label beside the new one, and ask for no justification.
+  return change.FindsLabel() ? change.Update(labelId) : change.Apply(labelId);
+}
+
+bool VELTRServices::UpdateLabel(ViewDoc view, const std::string& labelId) {
+  LabelChange change("UpdateLabel", view);
+  return change.IsPossible() && change.Update(labelId);
+}
+
+bool VELTRServices::RemoveLabel(ViewDoc view) {
+  LabelChange change("RemoveLabel", view);
+  return change.IsPossible() && change.Remove();
+}
+
+bool VELTRServices::EditMIPUDPLabel(ViewDoc view, const std::string& labelId, const char* expiry,
+                                    QSBool mayExtract, QSBool mayPrint, const char* const* users,
+                                    const char* const* levels, int64_t count, QSBool confirmed) {
+  return ContainOr(false, [&] {
+    LabelChange change("EditMIPUDPLabel", view);
+    if (!change.IsPossible()) return false;
+    const VELTRUtils::UdpFill fill = VELTRUtils::FillAdhocRightsFromUDP(
+        GetAdhocRightsStore(), expiry, &mayExtract, &mayPrint, users, levels, &count, &confirmed);
+    if (fill == VELTRUtils::UdpFill::kCancelled) return true;
+    return fill == VELTRUtils::UdpFill::kFilled && change.Edit(labelId);
+  });
+}
+
+}  // namespace veltr

@@ -15,6 +15,8 @@ constexpr Char ToAsciiLower(Char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
 }
 
+constexpr bool IsAsciiLetter(char c) { return ToAsciiLower(c) >= 'a' && ToAsciiLower(c) <= 'z'; }
+
 // -1 for anything but a hexadecimal digit.
 constexpr int HexDigitValue(char c) {
   if (IsAsciiDigit(c)) return c - '0';

@@ -8,12 +8,6 @@
 namespace veltr::StringUtils {
 namespace {
 
-bool TakePrefix(std::string_view& text, std::string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
-
 std::string Formatted(std::string_view format, va_list values) {
   std::string text;
   while (!format.empty()) {
@@ -43,6 +37,17 @@ std::string Formatted(std::string_view format, va_list values) {
 
 int16_t Compare(std::string_view a, std::string_view b) {
   return static_cast<int16_t>(std::clamp(a.compare(b), -1, 1));
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return ToAsciiLower(x) == ToAsciiLower(y); });
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
 }
 
 size_t FindChar(std::string_view text, char byte, size_t from) { return text.find(byte, from); }

@@ -27,12 +27,18 @@ inline void Erase(std::string& text, size_t position, size_t count) { text.erase
 // -1, 0 or 1, by unsigned bytes.
 int16_t Compare(std::string_view a, std::string_view b);
 
+// Of ASCII letters only.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 inline bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.starts_with(prefix);
 }
 inline bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.ends_with(suffix);
 }
+
+// Removes `prefix` when the text starts with it.
+bool TakePrefix(std::string_view& text, std::string_view prefix);
 
 // Nothing is found in an empty text, not even an empty pattern.
 size_t FindChar(std::string_view text, char byte, size_t from);

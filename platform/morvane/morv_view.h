@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/morvane/alert.h"
+#include "platform/morvane/page_view.h"
 #include "platform/morvane/progress.h"
 #include "platform/morvane/types.h"
 
@@ -45,6 +46,12 @@ struct ViewOps {
   // Null when no document is open.
   ViewDoc (*GetActive)();
   PDDoc (*GetDocument)(ViewDoc view);
+  // False for null and for a document that has closed.
+  QSBool (*IsValid)(ViewDoc view);
+  // It lives as long as the document is open.
+  PageView (*GetPageView)(ViewDoc view);
+  // Raises for a document with unsaved changes, unless they are to be discarded.
+  void (*Close)(ViewDoc view, QSBool discardChanges);
 };
 
 struct WindowOps {
@@ -74,4 +81,5 @@ struct MorvViewTable {
   AlertOps alerts;
   ProgressOps progress;
   CursorOps cursors;
+  PageViewOps pageViews;
 };

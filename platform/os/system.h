@@ -27,6 +27,8 @@ void SetLastErrorCode(uint32_t code);
 
 // Goes to an attached debugger on Windows, and to standard error on Linux.
 void WriteDebuggerOutput(const char* text);
+// Ends a process that has no debugger.
+void BreakIntoDebugger();
 
 // Dispatches one pending window message of this thread, if there is one. Linux has none.
 void DispatchPendingMessage();

@@ -31,6 +31,7 @@
 #include "standins/host/gate.h"
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/cursors.h"
+#include "standins/host/ui/page_view.h"
 #include "standins/host/ui/progress.h"
 #include "standins/host/ui/resources.h"
 #include "standins/host/ui/windows.h"
@@ -126,6 +127,7 @@ const MorvViewTable kMorvView = {
     .alerts = kAlertOps,
     .progress = kProgressOps,
     .cursors = kCursorOps,
+    .pageViews = kPageViewOps,
 };
 
 const MorvViewUserInterfaceTable kMorvViewUserInterface = {

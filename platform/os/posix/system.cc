@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +41,8 @@ void WriteEnvironment(const char* name, const std::string& value) {
 void SetLastErrorCode(uint32_t code) { errno = static_cast<int>(code); }
 
 void WriteDebuggerOutput(const char* text) { std::fprintf(stderr, "%s\n", text); }
+
+void BreakIntoDebugger() { std::raise(SIGTRAP); }
 
 void DispatchPendingMessage() {}
 

@@ -50,6 +50,8 @@ void SetLastErrorCode(uint32_t code) { SetLastError(code); }
 
 void WriteDebuggerOutput(const char* text) { OutputDebugStringA(text); }
 
+void BreakIntoDebugger() { DebugBreak(); }
+
 void DispatchPendingMessage() {
   MSG message;
   if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;

@@ -16,10 +16,12 @@ Document* FindOpen(Predicate matches) {
   return found != open.end() ? *found : nullptr;
 }
 
+bool IsOpen(ViewDoc handle) {
+  return FindOpen([&](Document* document) { return document->View() == handle; }) != nullptr;
+}
+
 ViewDocRec& ViewOf(ViewDoc handle) {
-  if (!FindOpen([&](Document* document) { return document->View() == handle; })) {
-    throw HostError(kHostErrBadParameter);
-  }
+  if (!IsOpen(handle)) throw HostError(kHostErrBadParameter);
   return *handle;
 }
 
@@ -63,6 +65,16 @@ ViewDoc GetActive() {
 }
 
 PDDoc GetDocument(ViewDoc view) { return ViewOf(view).document; }
+QSBool IsValid(ViewDoc view) { return IsOpen(view); }
+PageView GetPageView(ViewDoc view) { return &ViewOf(view).pageView; }
+
+void Close(ViewDoc view, QSBool discardChanges) {
+  Document& document = Document::Of(GetDocument(view));
+  if (document.Objects().dirty && !discardChanges) {
+    throw HostError(kHostErrGeneral, "the document has unsaved changes");
+  }
+  document.Close();
+}
 
 }  // namespace
 }  // namespace views
@@ -74,7 +86,9 @@ constinit const DocumentOps kDocumentOps = {
     ENTRY(documents, SetFlags),
 };
 
-constinit const ViewOps kViewOps = {ENTRY(views, GetActive), ENTRY(views, GetDocument)};
+constinit const ViewOps kViewOps = {
+    ENTRY(views, GetActive), ENTRY(views, GetDocument), ENTRY(views, IsValid), ENTRY(views, GetPageView), ENTRY(views, Close),
+};
 
 constinit const DocumentToolOps kDocumentToolOps = {
     ENTRY(documents, GetRelated),
@@ -88,7 +102,10 @@ Document::Document(std::unique_ptr<NoxDocRec> objects) : objects_(std::move(obje
   Activate();
 }
 
-Document::~Document() {
+Document::~Document() { Close(); }
+
+void Document::Close() {
+  if (!Documents::Find(this)) return;
   Notifications::Get().Send(DocumentNotice::kWillClose, this);
   Notifications::Get().Send(DocumentNotice::kWillRelease, this);
   security.Release();

@@ -15,12 +15,14 @@
 #include "standins/host/documents/objects.h"
 #include "standins/host/documents/security.h"
 #include "standins/host/facility.h"
+#include "standins/host/ui/page_view.h"
 
 struct PDDocRec {};
 
 struct ViewDocRec {
   PDDoc document = nullptr;
   bool saveNeedsName = false;
+  PageViewRec pageView{};
 };
 
 namespace standin {
@@ -41,6 +43,8 @@ class Document : public PDDocRec {
   NoxDocRec& Objects() const { return *objects_; }
   ViewDoc View() { return &view_; }
   void Activate();
+  // From now on its handles are invalid.
+  void Close();
 
   DocumentSecurity security{*this};
   std::filesystem::path file;  // Empty for a document in memory.

@@ -1,5 +1,6 @@
 #include "standins/host/ui/windows.h"
 
+#include "standins/host/documents/document.h"
 #include "standins/host/gate.h"
 
 namespace standin {
@@ -17,7 +18,10 @@ HostWindow GetDocumentWindow(PDDoc document) {
 
 HostWindow GetDefaultParent() { return Windows::Get().application; }
 
-HostWindow GetModalParent(ViewDoc /*document*/) { return GetDefaultParent(); }
+HostWindow GetModalParent(ViewDoc view) {
+  HostWindow window = view ? GetDocumentWindow(kViewOps.GetDocument(view)) : nullptr;
+  return window ? window : GetDefaultParent();
+}
 
 }  // namespace windows
 }  // namespace

@@ -20,6 +20,9 @@ void GetLocalizedTextByKey(const char* key, QSText text);
 // Null for an id below 1, and after a host error.
 UniqueText NewLocalizedText(StringId id);
 
+// The customary size of a buffer for the functions below.
+inline constexpr uint16_t kLocalizedStringSize = 258;
+
 // The text in the interface encoding, cut to fit and terminated. Answers `buffer`, or null when
 // the copy is empty.
 char* CopyLocalizedString(StringId id, char* buffer, uint16_t size);

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
+#include "dispatch/broker_mode.h"
 #include "dispatch/services_dispatch.h"
 #include "entry/security_handler.h"
 #include "entry/table_server.h"
 #include "host/atoms.h"
-#include "metadata/xmp_setup.h"
 #include "host/callback.h"
 #include "host/frame.h"
 #include "host/tables.h"
+#include "metadata/xmp_setup.h"
 #include "platform/morvane/core.h"
 #include "platform/morvane/handshake.h"
 #include "platform/os/export.h"
@@ -33,7 +34,7 @@ QSBool PluginInit() {
   return ContainOr(false, [] {
     InitAtomTable();
     SelectResourceModule();
-    return RegisterCryptHandler();
+    return RegisterCryptHandler() && StartBrokerIfNeeded();
   });
 }
 

@@ -1,0 +1,134 @@
+// The content rows of VELTRServicesRemote.
+
+#include <exception>
+#include <functional>
+#include <new>
+#include <optional>
+
+#include "base/chunk_size.h"
+#include "base/log.h"
+#include "model/content_framing.h"
+#include "remote/services_remote.h"
+#include "rpc/protection_calls.h"
+
+namespace veltr {
+namespace {
+
+struct Chunk {
+  std::string_view bytes;
+  uint32_t offset;
+  bool last;
+};
+
+// A direction of the chunked transfer: its words in the log, and its request.
+struct ChunkedTransfer {
+  const char* name;
+  const char* activity;
+  const char* product;
+  std::function<ChunkOutcome(const Chunk& chunk, char* block)> send;
+};
+
+// The output block is the room behind the output's content, so the result is never copied.
+ChunkOutcome SendChunk(const ChunkedTransfer& transfer, const Chunk& chunk, size_t blockSize,
+                       ContentBuffer& output) {
+  char* block = nullptr;
+  try {
+    block = output.PrepareAppend(blockSize).data();
+  } catch (const std::bad_alloc&) {
+    WriteLogLine(transfer.name, ": Failed to allocate memory for ", transfer.product, " chunk");
+    return {};
+  }
+  const ChunkOutcome outcome = transfer.send(chunk, block);
+  if (!outcome.succeeded) return outcome;
+  if (outcome.size == 0 || outcome.size > blockSize) return {};
+  output.CommitAppend(outcome.size);
+  return outcome;
+}
+
+bool SendChunks(const ChunkedTransfer& transfer, std::string_view input, ContentBuffer& output) {
+  if (input.size() > UINT32_MAX) return false;  // Offsets travel in 32 bits.
+  // Room for all the first attempts, so that the output does not move. Untouched pages are free.
+  output.Reserve(output.Size() + ChunkBlockSize(input.size()));
+
+  const auto chunkSize = static_cast<size_t>(VELTRUtils::GetChunkSize(std::ssize(input)));
+  for (size_t offset = 0; offset < input.size(); offset += chunkSize) {
+    const Chunk chunk = {input.substr(offset, chunkSize), static_cast<uint32_t>(offset),
+                         offset + chunkSize >= input.size()};
+    ChunkOutcome outcome = SendChunk(transfer, chunk, ChunkBlockSize(chunk.bytes.size()), output);
+    if (!outcome.succeeded && outcome.size > 0) {
+      outcome = SendChunk(transfer, chunk, ChunkRetryBlockSize(outcome.size), output);
+    }
+    if (!outcome.succeeded) return false;
+  }
+  return true;
+}
+
+bool RunTransfer(const ChunkedTransfer& transfer, std::string_view input, ContentBuffer& output,
+                 int64_t* size) {
+  const size_t sizeBefore = output.Size();
+  try {
+    if (SendChunks(transfer, input, output)) {
+      if (size) *size = std::ssize(output.View());
+      WriteLogLine(transfer.name, " completed: ", output.Size(), " bytes");
+      return true;
+    }
+    WriteLogLine(transfer.name, ": ", transfer.activity, " failed");
+  } catch (const std::exception& error) {
+    WriteLogLine("Exception in ", transfer.name, ": ", error.what());
+  } catch (...) {
+    WriteLogLine("Unknown exception in ", transfer.name);
+  }
+  output.Truncate(sizeBefore);  // Only the last chunk vouches for the whole.
+  return false;
+}
+
+}  // namespace
+
+bool VELTRServicesRemote::DecryptDataUsingProtectionHandlerRemote(BrokerHandlerId handler,
+                                                                  const ContentBuffer& input,
+                                                                  ContentBuffer& output,
+                                                                  int64_t* size, bool framed,
+                                                                  bool sizeOnly) {
+  WriteLogLine("VELTRServicesRemote::DecryptDataUsingProtectionHandlerRemote");
+  return RpcCallDecryptDataUsingProtectionHandler(handler, input.View(), output, size, framed,
+                                                  sizeOnly);
+}
+
+bool VELTRServicesRemote::EncryptDataUsingProtectionHandlerRemote(BrokerHandlerId handler,
+                                                                  ContentBuffer& input,
+                                                                  ContentBuffer& output,
+                                                                  int64_t* size, bool frameItHere) {
+  WriteLogLine("VELTRServicesRemote::EncryptDataUsingProtectionHandlerRemote");
+  const std::optional<std::string_view> plain = PrepareEncryptInputBuffer(frameItHere, input);
+  return plain && RpcCallEncryptDataUsingProtectionHandler(handler, *plain, output, size);
+}
+
+bool VELTRServicesRemote::DecryptMIPFileChunked(BrokerHandlerId handler, const ContentBuffer& input,
+                                                ContentBuffer& output, int64_t* size, bool framed) {
+  WriteLogLine("VELTRServicesRemote::DecryptMIPFileChunked");
+  const auto DecryptChunk = [=](const Chunk& chunk, char* block) {
+    return RpcCallDecryptFileChunk(handler, chunk.bytes, chunk.offset, chunk.last, framed, block);
+  };
+  return RunTransfer({"DecryptMIPFileChunked", "Decryption", "decrypted", DecryptChunk},
+                     input.View(), output, size);
+}
+
+bool VELTRServicesRemote::EncryptMIPFileChunked(BrokerHandlerId handler, ContentBuffer& input,
+                                                ContentBuffer& output, int64_t* size,
+                                                bool frameItHere) {
+  WriteLogLine("VELTRServicesRemote::EncryptMIPFileChunked - Start");
+  const auto EncryptChunk = [=](const Chunk& chunk, char* block) {
+    return RpcCallEncryptFileChunk(handler, chunk.bytes, chunk.offset, chunk.last, block);
+  };
+  const std::optional<std::string_view> plain = PrepareEncryptInputBuffer(frameItHere, input);
+  return plain && RunTransfer({"EncryptMIPFileChunked", "Encryption", "encrypted", EncryptChunk},
+                              *plain, output, size);
+}
+
+uint32_t VELTRServicesRemote::GetProtectedContentLength(BrokerHandlerId handler,
+                                                        uint32_t plainLength) {
+  WriteLogLine("VELTRServicesRemote::GetProtectedContentLength");
+  return RpcCallGetProtectedContentLength(handler, plainLength);
+}
+
+}  // namespace veltr

@@ -95,8 +95,13 @@ TEST_P(ExportedTable, TellsThePolicy) {
   EXPECT_EQ(LabelTree(), kDefaultTree);
   int32_t failed = 0;
   EXPECT_EQ(CallPlugin(Table().GetSensitivityLabelsData, &failed).at(2),
-            (veltr::LabelInfo{kConfidentialLabelId, "Confidential", "Would do harm in the wrong hands.",
-                              0, "#EF6C00", 2, {kStaffLabelId, kCustomLabelId}}));
+            (veltr::LabelInfo{kConfidentialLabelId,
+                              "Confidential",
+                              "Would do harm in the wrong hands.",
+                              0,
+                              "#EF6C00",
+                              2,
+                              {kStaffLabelId, kCustomLabelId}}));
   QSBool required = 1;
   std::string defaultId;
   EXPECT_EQ(CallPlugin(Table().IsLabellingRequired, &required), 0);
@@ -114,12 +119,7 @@ TEST_P(ExportedTable, TellsThePolicy) {
     tenant.policy.defaultLabelId = "";
     tenant.policy.moreInformationUrl = "https://www.example.com/moved";
   });
-  while (!required) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    MainLoop::Get().RunDeferred();
-    MainLoop::Get().Advance(600);
-    ASSERT_EQ(CallPlugin(Table().IsLabellingRequired, &required), 0);
-  }
+  IdleUntil([&] { return CallPlugin(Table().IsLabellingRequired, &required) == 0 && required; });
   EXPECT_EQ(CallPlugin(Table().ShowDefaultLabel, &defaultId), 0);
   EXPECT_EQ(defaultId, "");
   EXPECT_EQ(CallPlugin(Table().FetchCustomURL), "https://www.example.com/labels");
@@ -181,7 +181,8 @@ TEST_P(ExportedTable, LogsAMandatoryPolicyAndItsDefaultLabelOnce) {
               testing::AllOf(HasSubstr("LogMandatoryLabelingStatus: Mandatory labeling is ON"),
                              HasSubstr(", name=General, description=Everyday business, not for "
                                        "publication., sensitivity=1, hasParent=false.")));
-  EXPECT_THAT(askAndReadLog(), Not(testing::AnyOf(HasSubstr("LogMandatory"), HasSubstr("LogDefault"))));
+  EXPECT_THAT(askAndReadLog(),
+              Not(testing::AnyOf(HasSubstr("LogMandatory"), HasSubstr("LogDefault"))));
 }
 
 TEST_P(ExportedTable, CopiesALabelButDoesNotBelieveItWithoutItsProtection) {

@@ -1,8 +1,4 @@
 // Applying, changing and removing labels.
-#include <chrono>
-#include <thread>
-
-#include "standins/host/core/main_loop.h"
 #include "standins/host/documents/xmp_packet.h"
 #include "tests/end_to_end/labelled_sample.h"
 
@@ -55,16 +51,6 @@ class LabelChange : public test::LabelledSampleTest {
       if (*other.id) {
         EXPECT_EQ(packet.find(other.id) != packet.npos, &other == &label) << packet;
       }
-    }
-  }
-
-  // Lets the host idle until the plug-in has heard of a change of the policy.
-  template <typename Condition>
-  static void IdleUntil(Condition condition) {
-    while (!condition()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      MainLoop::Get().RunDeferred();
-      MainLoop::Get().Advance(600);
     }
   }
 };
@@ -195,9 +181,8 @@ TEST_P(LabelChange, AHostErrorAtAnyCallIsAFailureThatLeavesProtectionOn) {
     for (uint64_t nth = 1; reached; ++nth) {
       SCOPED_TRACE(std::string(to->name) + ", call " + std::to_string(nth));
       const UniqueDocument document = OpenImage(image);
-      const auto change = [&] { return ChangeTo(*document, *to); };
       Gate::Get().FailCall(nth);
-      const bool changed = change();
+      const bool changed = ChangeTo(*document, *to);
       reached = Gate::Get().HasFailed();
       Gate::Get().StopFailing();
       if (changed) {

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "model/exported_table.h"
 #include "platform/mipns/error.h"
 #include "standins/host/account/user.h"
+#include "standins/host/core/main_loop.h"
 #include "standins/host/documents/sample.h"
 #include "standins/host/gate.h"
 #include "standins/host/tables.h"
@@ -73,6 +76,17 @@ class LabelledSampleTest : public EndToEndTest {
     Document& document = NewDocument();
     EXPECT_TRUE(Apply(document, id));
     return standin::SaveImage(document);
+  }
+
+  // Lets the host idle until the plug-in has heard of a change of the policy.
+  template <typename Condition>
+  static void IdleUntil(Condition condition) {
+    constexpr uint32_t kPolicyPeriod = 600;
+    while (!condition()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      standin::MainLoop::Get().RunDeferred();
+      standin::MainLoop::Get().Advance(kPolicyPeriod);
+    }
   }
 
  private:

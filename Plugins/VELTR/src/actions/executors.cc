@@ -65,11 +65,13 @@ void RemoveProtectionAction(ViewDoc view) {
 
 bool ApplyMetaDataAction(const MetaDataActionData& record, ViewDoc view) {
   const PDDoc document = gMorvViewHFT->views.GetDocument(view);
+  // Asked first, and so that an error passes: missing the data would leave its cache stale.
+  VELTRSecurityData* const data = LookUpNewDocSecurityData(document);
   const bool done =
       (record.metadataToRemove.empty() ||
        RemovePdfxProperties(document, record.metadataToRemove)) &&
       (record.metadataToAdd.empty() || WritePdfxProperties(document, record.metadataToAdd));
-  if (VELTRSecurityData* const data = GetNewDocSecurityData(document)) {
+  if (data) {
     data->labelMetadata.clear();
     FillLabelMetadataCache(*data, document, /*search=*/true);
   }

@@ -2,9 +2,9 @@
 // hide the structure from whoever opens a protected file.
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <unordered_map>
 
+#include "platform/os/random.h"
 #include "standins/host/documents/storage.h"
 #include "standins/host/documents/syntax.h"
 #include "standins/pdf/output_file.h"
@@ -22,9 +22,8 @@ constexpr size_t kMaxOffset = 9'999'999'999;
 void EnsureIdentifier(NoxObjRec& trailer) {
   if (!trailer.Get("ID").IsNull()) return;
   constexpr size_t kIdentifierSize = 16;
-  std::random_device random;
   NoxObjRec::String half{std::string(kIdentifierSize, '\0'), true};
-  for (char& byte : half.bytes) byte = static_cast<char>(random());
+  os::FillRandom(half.bytes);
   NoxObjRec& id = trailer.Put("ID", NoxObjRec::Array{});
   id.Append(half);
   id.Append(half);

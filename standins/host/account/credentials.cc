@@ -13,7 +13,7 @@
 namespace standin {
 namespace {
 
-using Record = std::map<std::string, std::string>;  // The values are UTF-8.
+using Record = Credentials::Record;
 
 struct Store {
   std::set<std::string> keys;
@@ -23,12 +23,21 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Store, keys, records)
 
 using Stores = std::map<std::string, Store>;
 
+Stores WithoutHidden(Stores stores) {
+  const auto& isHidden = Credentials::Get().isHidden;
+  for (auto& [name, store] : stores) {
+    std::erase_if(store.records,
+                  [&](const auto& held) { return isHidden && isHidden(held.second); });
+  }
+  return stores;
+}
+
 // A file that makes no sense holds nothing, and the next sign-in replaces it.
 Stores Load() {
   Credentials::Get().shownRecord.reset();
   try {
     const std::optional<std::string> text = os::ReadWholeFile(Credentials::File());
-    return text ? nlohmann::json::parse(*text).get<Stores>() : Stores();
+    return text ? WithoutHidden(nlohmann::json::parse(*text).get<Stores>()) : Stores();
   } catch (const nlohmann::json::exception&) {
     return {};
   } catch (const std::system_error& error) {
@@ -41,6 +50,7 @@ bool Save(const Stores& stores) {
     os::WritePrivateFile(Credentials::File(), nlohmann::json(stores).dump(2));
     return true;
   } catch (const std::exception&) {
+    Credentials::Get().lostAChange = true;
     return false;
   }
 }

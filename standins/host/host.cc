@@ -13,6 +13,7 @@
 #include "standins/host/documents/notifications.h"
 #include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
+#include "standins/host/sandbox/sandbox.h"
 #include "standins/host/tables.h"
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/cursors.h"
@@ -46,6 +47,7 @@ struct Host::Facilities {
   Alerts alerts;
   Progress progress;
   MainLoop mainLoop;
+  Sandbox sandbox;
   Notifications notifications;
   SecurityHandlers securityHandlers;
   Documents documents;
@@ -65,6 +67,7 @@ std::string Host::Leaks() const {
       {facilities_->cabinets.loans.Count(), "cabinets"},
       {facilities_->dates.loans.Count(), "dates"},
       {facilities_->streams.loans.Count(), "streams"},
+      {facilities_->sandbox.CrashedBrokers(), "crashed brokers"},
       {facilities_->notifications.subscriptions.size(), "notifications"},
       {facilities_->documents.loans.Count(), "Nox documents"},
   };

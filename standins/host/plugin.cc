@@ -3,6 +3,7 @@
 #include "standins/host/core/main_loop.h"
 #include "standins/host/documents/security.h"
 #include "standins/host/gate.h"
+#include "standins/host/sandbox/sandbox.h"
 #include "standins/host/tables.h"
 
 namespace standin {
@@ -30,6 +31,7 @@ Plugin::~Plugin() {
   // Security data is freed while the plug-in's services still run.
   SecurityHandlers::Get().DropAll();
   if (needsUnload_) Succeeds(extension_.record.unload);
+  Sandbox::Get().EndBroker();
   // Nothing may point into the library once it is gone.
   MainLoop::Get().DropTasks();
   Tables::Get().DropServers();

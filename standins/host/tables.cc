@@ -24,11 +24,12 @@
 #include "standins/host/core/streams.h"
 #include "standins/host/documents/document.h"
 #include "standins/host/documents/marking.h"
+#include "standins/host/documents/metadata.h"
 #include "standins/host/documents/notifications.h"
 #include "standins/host/documents/nox.h"
 #include "standins/host/documents/security.h"
-#include "standins/host/documents/metadata.h"
 #include "standins/host/gate.h"
+#include "standins/host/sandbox/sandbox.h"
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/cursors.h"
 #include "standins/host/ui/page_view.h"
@@ -158,11 +159,6 @@ const UITCoreTable kUITCore = {
 constexpr const char* kEmptyTables[] = {"PDFEditWrite",   "PDFEditRead", "PDSysFont",
                                         "PagePDEContent", "PDSWrite",    "PDSRead"};
 
-// Not served yet.
-constexpr const char* kComingTables[] = {
-    "SandboxHFT",
-};
-
 constexpr uint32_t kHostVersion = 0xA0000;
 constexpr uint32_t kCoreToolVersion = 0x800d0000;
 
@@ -179,11 +175,11 @@ Tables::Tables() {
   Offer("PDMetadata", &kPDMetadataTable, kHostVersion);
   Offer("PDModel", &kPDModel, kHostVersion);
   Offer("QSExtra", &kQSExtra, kHostVersion);
+  Offer("SandboxHFT", &kSandboxTable, kHostVersion);
   Offer("UITCORE", &kUITCore, kHostVersion);
   Offer("Win", &kWin, kHostVersion);
   Offer("WinPrivate", &kWinPrivate, kHostVersion);
   for (const auto& name : kEmptyTables) Offer(name, &name, kHostVersion);
-  for (const auto& name : kComingTables) Offer(name, &name, kHostVersion);
 }
 
 const CoreTable* Tables::Core() const { return &kCore; }

@@ -2,7 +2,6 @@
 // protection_calls.h and label_calls.h.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -56,7 +55,7 @@ RpcCallContext RpcCall(const Values&... values) {
   static_assert(sizeof...(Values) == kMethod.request.count);
   static_assert([] {
     size_t i = 0;
-    return ((IsScalarTag(kMethod.request.fields[i++].tag) == std::integral<Values>)&&...);
+    return ((IsScalarTag(kMethod.request.fields[i++].tag) == RpcNumber<Values>)&&...);
   }());
   const RpcValue request[] = {RpcValue(values)...};
   return {kMethod, request};

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "rpc/argument.h"
 #include "rpc/frame.h"
@@ -16,10 +16,13 @@
 
 namespace veltr {
 
+template <typename Type>
+concept RpcNumber = std::is_integral_v<Type> || std::is_enum_v<Type>;
+
 // A number, or a view of bytes; its field says which.
 struct RpcValue {
   constexpr RpcValue() = default;
-  template <std::integral Number>
+  template <RpcNumber Number>
   constexpr RpcValue(Number value) : number(static_cast<uint64_t>(value)) {}
   constexpr RpcValue(std::string_view value) : bytes(value) {}
   RpcValue(const std::string& value) : bytes(value) {}

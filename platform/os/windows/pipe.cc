@@ -3,8 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
+
+#include "platform/os/random.h"
 
 namespace os {
 namespace {
@@ -71,8 +72,9 @@ std::optional<uint32_t> Pipe::ServerProcessId() const {
 
 // The pipe has one instance. Should a stranger take the name or the instance first, we fail.
 std::optional<PipeEnds> NewPipe() {
-  const std::wstring name = L"\\\\.\\pipe\\veltr-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                            std::to_wstring(std::random_device()());
+  uint64_t number = 0;
+  FillRandom({reinterpret_cast<char*>(&number), sizeof(number)});
+  const std::wstring name = L"\\\\.\\pipe\\veltr-" + std::to_wstring(number);
   Pipe server(Portable(CreateNamedPipeW(
       name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
       PIPE_TYPE_BYTE | PIPE_REJECT_REMOTE_CLIENTS, /*instances*/ 1, kPipeBufferSize,

@@ -21,24 +21,32 @@ void LogMandatoryLabelingStatus() {
 void LogDefaultLabelDetails(const std::string& labelId) {
   static bool logged = false;
   if (!IsLoggingEnabled() || std::exchange(logged, true)) return;
-  const auto log = [](const auto&... pieces) { WriteLogLine("LogDefaultLabelDetails: ", pieces...); };
 
-  if (labelId.empty()) return log("mandatory labeling is ON but no default label is configured.");
-  log("default label is configured (labelID=", labelId, "). Fetching details.");
+  if (labelId.empty()) {
+    return WriteLogLine(
+        "LogDefaultLabelDetails: mandatory labeling is ON but no default label is configured.");
+  }
+  WriteLogLine("LogDefaultLabelDetails: default label is configured (labelID=", labelId,
+               "). Fetching details.");
 
   std::vector<LabelInfo> labels;
   int32_t failed = 0;
   if (!Contain([&] { VELTRServices::GetSensitivityLabelsData(labels, failed); })) failed = 1;
-  if (failed) return log("failed to fetch label details (errorCode=", failed, ").");
+  if (failed) {
+    return WriteLogLine("LogDefaultLabelDetails: failed to fetch label details (errorCode=", failed,
+                        ").");
+  }
 
   const auto label = std::find_if(labels.begin(), labels.end(),
                                   [&](const LabelInfo& info) { return info.id == labelId; });
   if (label == labels.end()) {
-    return log("default label details not found in the list of all labels.");
+    return WriteLogLine(
+        "LogDefaultLabelDetails: default label details not found in the list of all labels.");
   }
-  log("default label details - labelID=", label->id, ", name=", label->name,
-      ", description=", label->description, ", sensitivity=", label->sensitivity,
-      ", hasParent=", label->hasParent ? "true" : "false", ".");
+  WriteLogLine("LogDefaultLabelDetails: default label details - labelID=", label->id,
+               ", name=", label->name, ", description=", label->description,
+               ", sensitivity=", label->sensitivity,
+               ", hasParent=", label->hasParent ? "true" : "false", ".");
 }
 
 }  // namespace veltr

@@ -7,7 +7,6 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 namespace veltr {
 
@@ -32,19 +31,19 @@ int32_t VsnprintfBounded(char* buffer, size_t size, size_t maxCount, const char*
 int32_t SnprintfBounded(char* buffer, size_t maxCount, const char* format, ...);
 
 template <size_t Size>
-void FormatUpToCount(std::span<char, Size> buffer, size_t maxCount, const char* format, ...) {
+void FormatUpToCount(char (&buffer)[Size], size_t maxCount, const char* format, ...) {
   va_list values;
   va_start(values, format);
-  VsnprintfBounded(buffer.data(), Size, maxCount, format, values);
+  VsnprintfBounded(buffer, Size, maxCount, format, values);
   va_end(values);
 }
 
 // As sprintf_s: all of the text or none.
 template <size_t Size>
-int32_t FormatWhole(std::span<char, Size> buffer, const char* format, ...) {
+int32_t FormatWhole(char (&buffer)[Size], const char* format, ...) {
   va_list values;
   va_start(values, format);
-  const int32_t length = VsnprintfBounded(buffer.data(), Size, Size, format, values);
+  const int32_t length = VsnprintfBounded(buffer, Size, Size, format, values);
   va_end(values);
   return length;
 }

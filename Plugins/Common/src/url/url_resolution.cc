@@ -78,7 +78,8 @@ void NormalizeUrlPath(char* path, bool lowerEscapes) {
 bool FixFileUrl(char* url, size_t length, UrlError& error) {
   constexpr std::string_view kPrefix = "file://";
   error = UrlError::kNone;
-  const std::string_view text(url, url ? length : 0);
+  if (!url) return true;
+  const std::string_view text(url, length);
   if (!EqualIgnoringCase(text.substr(0, kPrefix.size()), kPrefix)) return true;
   const std::string_view drive = text.substr(kPrefix.size(), 2);
   if (drive.size() == 2 && IsAsciiLetter(drive[0]) && drive[1] == ':')

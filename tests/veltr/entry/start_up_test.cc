@@ -6,6 +6,7 @@
 #include "standins/host/host.h"
 #include "standins/host/plugin.h"
 #include "standins/host/tables.h"
+#include "standins/host/ui/resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace standin {
@@ -34,6 +35,20 @@ TEST(StartUp, AnnouncesItselfAndFillsTheAtomTable) {
   Gate::Get().StartTrace();
   EXPECT_TRUE(plugin.Record().init());
   EXPECT_EQ(Gate::Get().TracedCalls("atoms.FromString"), 399u);
+}
+
+TEST(StartUp, TheLibraryCarriesItsStringsAndAsksForThoseOfAnotherLanguage) {
+  const test::TempFolder home;
+  const Host host(home.Path());
+  Configuration::Get().language = "FRA";
+  Plugin plugin;
+  Gate::Get().StartTrace();
+  ASSERT_EQ(plugin.Start(), Step::kRunning);
+  EXPECT_EQ(Gate::Get().TracedCalls("languages.LoadLanguageModule"), 1u);
+
+  HostModule module = plugin.Library().Handle();
+  EXPECT_EQ(FindDictionaryString(module, "IDS_LANGUAGE"), "ENU");
+  EXPECT_TRUE(os::FindModuleResource(module, "ZDCT", "10000"));
 }
 
 TEST(StartUp, MeetsANewerHostHalfwayAndRefusesAnOlderOne) {

@@ -3,8 +3,8 @@ set(expected PlugInMain iVELTRSetTestPerms)
 
 if(LIBRARY MATCHES "\\.dll$")
   execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCH "Name Pointer\\] Table[^\n]*\n(\t[^\n]+\n)+" table "${dump}")
-  string(REGEX REPLACE "^[^\n]*\n" "" table "${table}")
+  string(REGEX MATCH "Name Pointer\\] Table[^\n]*\n((\t[^\n]+\n)+)" _ "${dump}")
+  set(table "${CMAKE_MATCH_1}")
 else()
   list(APPEND expected ModuleResources)
   execute_process(COMMAND ${NM} --dynamic --defined-only ${LIBRARY}

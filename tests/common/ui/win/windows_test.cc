@@ -47,8 +47,8 @@ class WindowsTest : public test::HostTest {
 
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  HWND dialog = CreateWindowA("STATIC", "", WS_POPUP, 50, 60, 400, 300, nullptr, nullptr, nullptr,
-                              nullptr);
+  HWND dialog =
+      CreateWindowA("STATIC", "", WS_POPUP, 50, 60, 400, 300, nullptr, nullptr, nullptr, nullptr);
 };
 
 TEST_F(WindowsTest, AWindowIsCentredAndBroughtBackOntoTheScreen) {
@@ -142,8 +142,7 @@ TEST_F(WindowsTest, TextGetsWindowsLineEndsAndPropertiesComeAndGo) {
 }
 
 TEST_F(WindowsTest, PumpingDeliversWaitingKeysAndADialogTakesItsOwn) {
-  HWND edit = Child("EDIT", WS_TABSTOP | ES_AUTOHSCROLL);
-  HWND next = Child("EDIT", WS_TABSTOP);
+  HWND edit = Child("EDIT", ES_AUTOHSCROLL);
   const auto type = [&](int count) {
     SetWindowTextA(edit, "");
     for (int i = 0; i < count; ++i) PostMessageA(edit, WM_CHAR, 'x', 0);
@@ -158,12 +157,17 @@ TEST_F(WindowsTest, PumpingDeliversWaitingKeysAndADialogTakesItsOwn) {
   PumpMessagesFor(0);
   EXPECT_EQ(Text(edit), "xxx");
 
-  ShowWindow(dialog, SW_SHOWNOACTIVATE);
-  PostMessageA(edit, WM_KEYDOWN, VK_TAB, 0);
-  // Windows of other tests may take the focus at any time, but only a dialog's tab selects.
-  SetWindowTextA(next, "abc");
-  PumpMessages(dialog);
-  EXPECT_EQ(SendMessageA(next, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+  static int cancellations = 0;
+  const WNDPROC counting = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && wParam == IDCANCEL) ++cancellations;
+    return DefWindowProcA(window, message, wParam, lParam);
+  };
+  SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(counting));
+  for (HWND owner : {HWND{}, dialog}) {
+    PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    PumpMessages(owner);
+    EXPECT_EQ(cancellations, owner ? 1 : 0);
+  }
 }
 
 TEST_F(WindowsTest, DrawingSetsItsPixelsAndLeavesThePortAsItWas) {

@@ -58,9 +58,9 @@ void Collapse(HostWindow dialog, uint32_t axes, HWND marker) {
   const RECT edge = BoundsOf(marker);
   char size[kSizeTextCapacity];
   BoundedFormat(size, sizeof(size), "%05u %05u", Width(full), Height(full));
-  SetWindowTextA(marker, size);
-  // The marker is a plain text control from now on.
+  // As a filled rectangle the marker need not keep a text.
   SetWindowLongA(marker, GWL_STYLE, GetWindowLongA(marker, GWL_STYLE) & ~SS_BLACKRECT);
+  SetWindowTextA(marker, size);
   ResizeTo(dialog, axes & kCollapseWidth ? edge.right - full.left : Width(full),
            axes & kCollapseHeight ? edge.bottom - full.top : Height(full));
   ShowWindow(marker, SW_HIDE);

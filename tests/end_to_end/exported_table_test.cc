@@ -1,7 +1,5 @@
 // The entries of the exported table besides the three label changes.
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "model/label_info.h"
@@ -159,30 +157,28 @@ TEST_P(ExportedTable, FailsWithoutAUserOrWithoutTheService) {
 }
 
 TEST_P(ExportedTable, LogsAMandatoryPolicyAndItsDefaultLabelOnce) {
-  const auto logFile = [] {
-    const std::u16string folder = os::LocalAppDataFolder();
-    return std::filesystem::path(folder) / "Microsoft" / "RMSLocalStorage" / "veltrLog.txt";
-  };
-  StartAs(kOwner, [] {
+  // On Windows all tests share the user's one log, so this one marks its line.
+  const std::string mark = home.Path().filename().string();
+  StartAs(kOwner, [&] {
     Preferences::Get().Set("MicrosoftAIP/EnableLogging", true);
-    Tenant().Edit([](standin::Tenant& tenant) { tenant.policy.labelRequired = true; });
+    Tenant().Edit([&](standin::Tenant& tenant) {
+      tenant.policy.labelRequired = true;
+      tenant.policy.labels.at(1).tooltip = mark;
+    });
   });
-  const auto askAndReadLog = [&] {
-    std::filesystem::remove(logFile());
-    QSBool required = 0;
-    std::string defaultId;
-    CallPlugin(Table().IsLabellingRequired, &required);
-    CallPlugin(Table().ShowDefaultLabel, &defaultId);
-    std::ostringstream text;
-    text << std::ifstream(logFile()).rdbuf();
-    return text.str();
-  };
-  EXPECT_THAT(askAndReadLog(),
-              testing::AllOf(HasSubstr("LogMandatoryLabelingStatus: Mandatory labeling is ON"),
-                             HasSubstr(", name=General, description=Everyday business, not for "
-                                       "publication., sensitivity=1, hasParent=false.")));
-  EXPECT_THAT(askAndReadLog(),
-              Not(testing::AnyOf(HasSubstr("LogMandatory"), HasSubstr("LogDefault"))));
+  QSBool required = 0;
+  std::string defaultId;
+  CallPlugin(Table().IsLabellingRequired, &required);
+  CallPlugin(Table().ShowDefaultLabel, &defaultId);
+  CallPlugin(Table().ShowDefaultLabel, &defaultId);
+
+  const std::string log = test::Slurp(std::filesystem::path(os::LocalAppDataFolder()) /
+                                      "Microsoft" / "RMSLocalStorage" / "veltrLog.txt");
+  const std::string details =
+      ", name=General, description=" + mark + ", sensitivity=1, hasParent=false.";
+  EXPECT_THAT(log, HasSubstr("LogMandatoryLabelingStatus: Mandatory labeling is ON"));
+  EXPECT_THAT(log, HasSubstr(details));
+  EXPECT_EQ(log.find(details), log.rfind(details));
 }
 
 TEST_P(ExportedTable, CopiesALabelButDoesNotBelieveItWithoutItsProtection) {

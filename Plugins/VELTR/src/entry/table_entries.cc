@@ -125,10 +125,11 @@ int32_t HFTShowDefaultLabel(std::string* labelId) {
 }
 
 std::string HFTFetchCustomURL() {
-  static std::optional<std::string> url;
+  static std::string url;
   return ContainOr({}, [] {
-    if (!url) url = VELTRServices::FetchCustomURL();
-    return *url;
+    // An empty answer may only mean that nobody has signed in yet.
+    if (url.empty()) url = VELTRServices::FetchCustomURL();
+    return url;
   });
 }
 

@@ -44,7 +44,7 @@ struct VELTRTable {
   int32_t (*IsLabellingRequired)(QSBool* required);
   int32_t (*ShowDefaultLabel)(std::string* labelId);
 
-  // Where users can read about the policy. The first answer holds for the life of the process.
+  // Where users can read about the policy. The first address holds for the life of the process.
   std::string (*FetchCustomURL)();
 
   // Empty when the document has no label.

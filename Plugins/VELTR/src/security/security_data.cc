@@ -47,21 +47,21 @@ bool VELTRSecurityData::Authorize(PDDoc document) {
     const std::vector<uint8_t> issued = GetPublishingLicense();
     publishingLicense.assign(issued.begin(), issued.end());
   }
-  openFailed_ = false;
+  state_.openFailed = false;
   ReleaseSession();
-  signatureFlag_ = gDigSigPrivHFT->IsOpenForSignatureCheck(document);
+  state_.signatureFlag = gDigSigPrivHFT->IsOpenForSignatureCheck(document);
   VELTRUtils::SetUserIdDialogShown(false);
 
   const AuthorizationProgress progress;
-  if (!signatureFlag_) progress.Begin();
+  if (!state_.signatureFlag) progress.Begin();
   return InitSession(document, /*mayPrompt=*/true, /*showProgress=*/true);
 }
 
 bool VELTRSecurityData::InitSession(PDDoc document, bool mayPrompt, bool showProgress) {
   LogStep("");
-  if (!HasSession() && !mayPrompt && !signatureFlag_) return false;
+  if (!HasSession() && !mayPrompt && !state_.signatureFlag) return false;
   VELTRUtils::LoadSaveCredentialsVal();
-  if (openFailed_) return false;
+  if (state_.openFailed) return false;
   if (HasSession()) return true;
   if (!HasSource() && !variant_.identifiesWithoutSource) return true;
 
@@ -73,14 +73,14 @@ bool VELTRSecurityData::InitSession(PDDoc document, bool mayPrompt, bool showPro
   }
   LogStep(" Got user id : ", userId);
 
-  const SessionProgress progress(showProgress && !signatureFlag_);
+  const SessionProgress progress(showProgress && !state_.signatureFlag);
   progress.UserIdentified();
   if (!HasSource()) return true;
 
   AttemptSession(document, userId, mayPrompt, progress);
   if (HasSession()) RecordFileEvent(R"({"ProtectionHandlerSuccess":"Success"})");
-  openFailed_ = !HasSession() && mayPrompt;
-  return !openFailed_;
+  state_.openFailed = !HasSession() && mayPrompt;
+  return !state_.openFailed;
 }
 
 void VELTRSecurityData::AttemptSession(PDDoc document, const std::string& userId, bool mayPrompt,
@@ -119,7 +119,7 @@ void VELTRSecurityData::OpenFromSource(const std::string& userId) {
   } else {
     OpenFromUserRights(userId, engineId);
   }
-  rights_.reset();
+  state_.rightsComputed = false;
   if (HasSession()) templateId = GetSessionTemplateId();
 }
 
@@ -136,7 +136,7 @@ void VELTRSecurityData::RefreshLabel(PDDoc document, const std::string& userId) 
 }
 
 void VELTRSecurityData::ReleaseSession() {
-  rights_.reset();
+  state_.rightsComputed = false;
   DropSession();
 }
 
@@ -148,9 +148,12 @@ Permission VELTRSecurityData::CheckPermission(PDDoc document, uint32_t objectKin
 }
 
 Permission VELTRSecurityData::EvaluatePermission(uint32_t objectKind, uint32_t operation) {
-  if (!rights_) rights_ = ComputeRights();
-  UsageRights rights = *rights_;
-  if (signatureFlag_) rights.canEdit = false;
+  if (!state_.rightsComputed) {
+    state_.rights = ComputeRights();
+    state_.rightsComputed = true;
+  }
+  UsageRights rights = state_.rights;
+  if (state_.signatureFlag) rights.canEdit = false;
   return LookUpPermission(rights, objectKind, operation);
 }
 

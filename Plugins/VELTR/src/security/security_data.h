@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +70,13 @@ class VELTRSecurityData {
   explicit VELTRSecurityData(const Variant& variant) : variant_(variant) {}
 
  private:
+  struct State {
+    bool openFailed = false;  // An attempt that could prompt came to nothing; none follows it.
+    bool signatureFlag = false;  // The document is open only to have its signatures checked.
+    bool rightsComputed = false;  // On demand, and anew for every session.
+    UsageRights rights;
+  };
+
   // Each tries to obtain the session from its source. SDK errors pass.
   virtual void OpenFromLicense(const std::string& userId, const std::string& engineId) = 0;
   virtual void OpenFromTemplate(const std::string& userId, const std::string& engineId) = 0;
@@ -96,9 +102,7 @@ class VELTRSecurityData {
   static constexpr QSBool defaultOnFlag = 1;
 
   const Variant variant_;
-  bool openFailed_ = false;     // An attempt that could prompt came to nothing; none follows it.
-  bool signatureFlag_ = false;  // The document is open only to have its signatures checked.
-  std::optional<UsageRights> rights_;  // Computed on demand, anew for every session.
+  State state_;
 };
 
 // Reads the document's label metadata into `data.labelMetadata`, unless that holds some already.

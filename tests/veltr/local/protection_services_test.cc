@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "auth/auth_delegate.h"
+#include "dispatch/services_dispatch.h"
 #include "engines/mip_context_manager.h"
 #include "engines/protection_loaders.h"
 #include "local/security_data_local.h"
@@ -40,8 +41,10 @@ class ProtectionServices : public test::HostTest {
 TEST_F(ProtectionServices, NothingIsLoadedForAnEmptySourceOrForAnUnload) {
   EXPECT_FALSE(Services::CreateProtectionHandlerFromPublishingLicenseLocal("", kOwner, ""));
   EXPECT_FALSE(Services::CreateProtectionHandlerFromTemplateIdLocal("", kOwner, ""));
-  EXPECT_TRUE(Services::IsProtectionTokenEmptyLocal());
+  EXPECT_TRUE(VELTRServicesDispatch::IsAccessTokenEmpty());
   SaveProtectionEngineId();
+  SetMipContextTag(7);
+  EXPECT_EQ(GetMipContextTag(), 7);
   fault.Arm(1);
   EXPECT_THROW(Publish(), mipns::Error);  // The context's creation.
   Services::PerformPluginUnloadProcessing();
@@ -60,7 +63,7 @@ TEST_F(ProtectionServices, AFailedLoadClearsTheWaitingFlagAndIsTriedAgain) {
     }
     EXPECT_FALSE(VELTRUtils::IsWaitingOnMip());
   }
-  EXPECT_FALSE(Services::IsProtectionTokenEmptyLocal());
+  EXPECT_FALSE(VELTRServicesDispatch::IsAccessTokenEmpty());
   // The wait loop has served every sign-in by itself.
   EXPECT_THAT(standin::MainLoop::Get().DeferredNames(), testing::IsEmpty());
 }

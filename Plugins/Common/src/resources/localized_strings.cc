@@ -79,13 +79,15 @@ void SetLocalizedTextIfAny(StringId id, QSText text) {
   if (text) GetLocalizedText(id, text);
 }
 
+UniqueText LocalizedText(StringId id) {
+  UniqueText text = NewText();
+  SetLocalizedTextIfAny(id, text.get());
+  return text;
+}
+
 UniqueText NewLocalizedText(StringId id) {
   if (id < 1) return nullptr;
-  return TryHostOr(nullptr, [&] {
-    UniqueText text = NewText();
-    SetLocalizedTextIfAny(id, text.get());
-    return text;
-  });
+  return TryHostOr(nullptr, [&] { return LocalizedText(id); });
 }
 
 char* LocalizedKeyToBuffer(const char* key, char* buffer, uint16_t size) {

@@ -17,6 +17,8 @@ void GetLocalizedText(StringId id, QSText text);
 void SetLocalizedTextIfAny(StringId id, QSText text);
 void GetLocalizedTextByKey(const char* key, QSText text);
 
+// Raises after a host error.
+UniqueText LocalizedText(StringId id);
 // Null for an id below 1, and after a host error.
 UniqueText NewLocalizedText(StringId id);
 

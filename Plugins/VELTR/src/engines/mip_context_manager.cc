@@ -15,6 +15,7 @@ namespace {
 
 // Set only once there is a context, or the unload would try again to create the one that failed.
 bool gContextCreated = false;
+int32_t gContextTag = 0;
 
 std::shared_ptr<mipns::MipContext> CreateContext() {
   const bool offlineOnly = IsSandboxedWithoutWinHTTP();
@@ -41,5 +42,9 @@ MipContextManager& MipContextManager::GetInstance() {
 }
 
 bool MipContextManager::IsMipContextCreated() { return gContextCreated; }
+
+int32_t GetMipContextTag() { return gContextTag; }
+
+void SetMipContextTag(int32_t tag) { gContextTag = tag; }
 
 }  // namespace veltr

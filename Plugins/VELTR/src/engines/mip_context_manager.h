@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/mipns/mip_context.h"
@@ -23,5 +24,9 @@ class MipContextManager {
 
   std::shared_ptr<mipns::MipContext> context_;
 };
+
+// One number that the process may keep beside its context; 0 at first. The SDK never sees it.
+int32_t GetMipContextTag();
+void SetMipContextTag(int32_t tag);
 
 }  // namespace veltr

@@ -42,14 +42,8 @@ bool ObtainPermission(PDDoc document, uint32_t objectKind, uint32_t operation) {
   return false;
 }
 
-UniqueText Localized(StringId id) {
-  UniqueText text = NewText();
-  GetLocalizedText(id, text.get());
-  return text;
-}
-
 UniqueText BuildSecurityInfoText(PDDoc document) {
-  UniqueText text = Localized(IDS_AIP_PROTECTED_FILE);
+  UniqueText text = LocalizedText(IDS_AIP_PROTECTED_FILE);
   const VELTRSecurityData* const data = GetDocSecurityData(document, Prefer::kNew);
   const std::string label = data ? VELTRUtils::JoinLabelNameHierarchy(data->labelNames) : "";
   if (label.empty()) return text;
@@ -58,7 +52,7 @@ UniqueText BuildSecurityInfoText(PDDoc document) {
     gQSExtraHFT->texts.Append(text.get(), tail.get());
   };
   append(TextFromUtf8("\r\n\r\n"));
-  append(Localized(IDS_AIP_PROTECTED_FILE_LABEL_NAME_HIERARCHY));
+  append(LocalizedText(IDS_AIP_PROTECTED_FILE_LABEL_NAME_HIERARCHY));
   append(TextFromUtf8(label));
   return text;
 }
@@ -87,7 +81,7 @@ void* RMSNewSecDataFromUser(PDDoc /*document*/) {
       host.Defer(host.accountDialogs.GetLabelDialogProc(), nullptr, 0, "document_procs.cc",
                  "LaunchSensitivityLabelDialogWrapperDelayedProc");
     } else {
-      gMorvViewHFT->alerts.Note(nullptr, Localized(IDS_CREATION_BLOCKED_ERROR).get());
+      gMorvViewHFT->alerts.Note(nullptr, LocalizedText(IDS_CREATION_BLOCKED_ERROR).get());
     }
   });
   return nullptr;

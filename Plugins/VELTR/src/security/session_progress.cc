@@ -4,19 +4,10 @@
 #include "host/handles.h"
 #include "host/tables.h"
 #include "platform/morvane/morv_view_user_interface.h"
-#include "text/text_wrapper.h"
+#include "resources/localized_strings.h"
 #include "ui/progress_monitor.h"
 
 namespace veltr {
-namespace {
-
-TextWrapper Localized(StringId id) {
-  TextWrapper text;
-  text.SetFromStringId(id);
-  return text;
-}
-
-}  // namespace
 
 AuthorizationProgress::~AuthorizationProgress() {
   gMorvViewUserInterfaceHFT->Defer(EndProgressMonitorDelayedProc, nullptr, 0, "session_progress.cc",
@@ -35,7 +26,7 @@ void SessionProgress::UserIdentified() const {
   const bool signInFollows = VELTRUtils::GetUserIdDialogShown();
   ProgressMonitorHelper& monitor = GetProgressMonitorHelper();
   if (signInFollows && !monitor.IsActive()) {
-    monitor.Begin(Localized(IDS_PROGMON_STAGE2).text, kStageCount);
+    monitor.Begin(LocalizedText(IDS_PROGMON_STAGE2).get(), kStageCount);
   }
   Show(signInFollows ? IDS_PROGMON_STAGE2 : IDS_PROGMON_STAGE3, 1);
 }
@@ -43,7 +34,7 @@ void SessionProgress::UserIdentified() const {
 void SessionProgress::Show(StringId text, uint32_t stage) const {
   ProgressMonitorHelper& monitor = GetProgressMonitorHelper();
   if (!shown_ || !monitor.IsActive()) return;
-  monitor.SetText(Localized(text).text);
+  monitor.SetText(LocalizedText(text).get());
   monitor.SetValue(stage);
 }
 

@@ -75,7 +75,7 @@ void GetEngineId(Session& session, Exchange& call) {
 void GetTokenWish(Session& session, Exchange& call) {
   if (!session.tokenWish) return call.ReplyDefaults();
   const mipns::OAuth2Challenge& challenge = session.tokenWish->challenge;
-  call.Reply({true, challenge.authority, challenge.resource});
+  call.Reply({true, AuthorizeUrlOf(challenge), challenge.resource});
 }
 
 void GrantTokenWish(Session& session, Exchange& call) {
@@ -99,7 +99,7 @@ void IsPolicyChanged(Session& session, Exchange& call) {
 void GetRenewalAuthInfo(Session& session, Exchange& call) {
   const mipns::OAuth2Challenge challenge =
       session.engines->PolicyChallenge(PresentAccount(session));
-  call.Reply({challenge.authority, challenge.resource});
+  call.Reply({AuthorizeUrlOf(challenge), challenge.resource});
 }
 
 void RenewPolicy(Session& session, Exchange& call) {

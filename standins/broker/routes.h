@@ -13,6 +13,11 @@
 
 namespace standin::broker {
 
+// The plug-in's authenticators take an authority as it comes, so it must be the whole address.
+inline std::string AuthorizeUrlOf(const mipns::OAuth2Challenge& challenge) {
+  return challenge.authority + "/oauth2/authorize";
+}
+
 inline constexpr std::string_view kNoText;
 
 // A request's values, and the way to reply.
@@ -33,7 +38,7 @@ class Exchange : public veltr::RpcRecord {
   // Without a challenge there is nothing to sign in for, and the next request will tell why.
   void ReplyAuthInfo(const std::optional<mipns::OAuth2Challenge>& challenge) {
     if (challenge) {
-      Reply({challenge->authority, challenge->resource, false});
+      Reply({AuthorizeUrlOf(*challenge), challenge->resource, false});
     } else {
       Reply({kNoText, kNoText, true});
     }

@@ -166,14 +166,17 @@ TEST_P(ExportedTable, LogsAMandatoryPolicyAndItsDefaultLabelOnce) {
       tenant.policy.labels.at(1).tooltip = mark;
     });
   });
+  // The log does not make its folder, and in broker mode nothing else has done so yet.
+  const std::filesystem::path folder =
+      std::filesystem::path(os::LocalAppDataFolder()) / "Microsoft" / "RMSLocalStorage";
+  std::filesystem::create_directories(folder);
   QSBool required = 0;
   std::string defaultId;
   CallPlugin(Table().IsLabellingRequired, &required);
   CallPlugin(Table().ShowDefaultLabel, &defaultId);
   CallPlugin(Table().ShowDefaultLabel, &defaultId);
 
-  const std::string log = test::Slurp(std::filesystem::path(os::LocalAppDataFolder()) /
-                                      "Microsoft" / "RMSLocalStorage" / "veltrLog.txt");
+  const std::string log = test::Slurp(folder / "veltrLog.txt");
   const std::string details =
       ", name=General, description=" + mark + ", sensitivity=1, hasParent=false.";
   EXPECT_THAT(log, HasSubstr("LogMandatoryLabelingStatus: Mandatory labeling is ON"));

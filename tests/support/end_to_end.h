@@ -16,7 +16,7 @@
 namespace test {
 
 // The modes that every end-to-end suite runs in.
-inline constexpr Mode kModes[] = {Mode::kInProcess};
+inline constexpr Mode kModes[] = {Mode::kInProcess, Mode::kSandboxed};
 
 void PrintTo(Mode mode, std::ostream* out);
 

@@ -43,7 +43,8 @@ TEST_F(BrokerLabels, TheEngineNeedsOneSignInAndThenAnswersQuestions) {
   RpcCallSetLocale("de-DE");
   RpcCallPreparePolicyEngine(kOwner);
   const BrokerAuthInfo info = RpcCallGetPolicyAuthInfo(kOwner, "");
-  EXPECT_EQ(info.authority + info.resource, std::string(kAuthority) + kPolicyResource);
+  EXPECT_EQ(info.authority + info.resource,
+            std::string(kAuthority) + "/oauth2/authorize" + kPolicyResource);
   EXPECT_FALSE(info.skipSignIn);
   EXPECT_EQ(ErrorOf([] { RpcCallSetPolicyAccessToken(kOwner, "", ""); }),
             ErrorType::kAuthentication);

@@ -72,7 +72,8 @@ TEST_F(BrokerProtection, AHandlerIsForTheUserOfTheTokenThatCameWithIt) {
   for (const BrokerAuthInfo& info :
        {RpcCallGetProtectionAuthInfoFromTemplateId(kSecretTemplateId, kOwner, ""),
         RpcCallGetProtectionAuthInfoFromUserRights(kOwner, "")}) {
-    EXPECT_EQ(info.authority + info.resource, std::string(kAuthority) + kProtectionResource);
+    EXPECT_EQ(info.authority + info.resource,
+              std::string(kAuthority) + "/oauth2/authorize" + kProtectionResource);
     EXPECT_FALSE(info.skipSignIn);
   }
   EXPECT_TRUE(RpcCallIsAccessTokenEmpty());

@@ -39,7 +39,7 @@ class ProcessMemory {
   explicit ProcessMemory(uint32_t processId);
   ProcessMemory(const ProcessMemory&) = delete;
   ProcessMemory& operator=(const ProcessMemory&) = delete;
-  ~ProcessMemory();
+  ~ProcessMemory();  // NOLINT(performance-trivially-destructible): not on Windows
 
   uint32_t ProcessId() const { return id_; }
   bool Read(uint64_t address, std::span<char> bytes) const;

@@ -18,7 +18,7 @@ enum RpcResult : int32_t {
   RPC_ERR_WRITE = -4,
   RPC_ERR_READ = -5,
   RPC_ERR_MALFORMED = -7,
-  RPC_ERR_TOO_MANY_ARGS = -8,
+  RPC_ERR_TOO_MANY_ARGS = -8,  // reserved: the parser takes such a frame for malformed
   RPC_ERR_UNEXPECTED_ID = -10,
 };
 

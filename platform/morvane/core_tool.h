@@ -1,6 +1,8 @@
 // The "CoreTool" table: lookups and conversions for the host's own components.
 #pragma once
 
+#include "platform/morvane/file_system.h"
+#include "platform/morvane/progress.h"
 #include "platform/morvane/types.h"
 
 struct DocumentToolOps {
@@ -20,9 +22,22 @@ struct UnicodeToolOps {
                           uint32_t patternCount);
 };
 
+// The document goes on with the file that it had.
+inline constexpr uint16_t kSaveCopy = 1;
+
+struct FileToolOps {
+  // Without a path, to the document's own file: kFileErrNotFound when it has none. Raises when the
+  // file cannot be written. The monitor may be null.
+  FileError (*Save)(PDDoc document, uint16_t flags, QSPath path, QSFileSystem fileSystem,
+                    const ProgressMonitor* monitor, void* clientData);
+  // Whether the first bytes of a file hold `header`; null is that of PDF.
+  QSBool (*HasHeader)(const char* bytes, uint32_t count, const char* header);
+};
+
 struct CoreToolTable {
   // As Core's, and the only way to "MorvViewUserInterface".
   const void* (*GetTable)(QSAtom name, uint32_t version);
   DocumentToolOps documents;
   UnicodeToolOps unicode;
+  FileToolOps files;
 };

@@ -1,8 +1,9 @@
-// The "MorvSupport" table: heap, streams, table servers and fixed-point arithmetic.
+// The "MorvSupport" table: heap, streams, files, table servers and fixed-point arithmetic.
 #pragma once
 
 #include <cstddef>
 
+#include "platform/morvane/file_system.h"
 #include "platform/morvane/stream.h"
 #include "platform/morvane/types.h"
 
@@ -48,6 +49,12 @@ struct FixedPoint {
   QSFixed x, y;
 };
 
+struct FixedRect {
+  QSFixed left, top, right, bottom;
+
+  bool operator==(const FixedRect&) const = default;
+};
+
 // Results are rounded to the nearest value and saturate.
 struct FixedOps {
   QSFixed (*Multiply)(QSFixed a, QSFixed b);
@@ -74,4 +81,9 @@ struct MorvSupportTable {
   // Sets the bits of `mask` as they are in `flags`, and answers all flags as they were before.
   // [never raises]
   uint32_t (*ExchangeDocumentFlags)(NoxDoc document, uint32_t flags, uint32_t mask);
+  FileSystemOps fileSystems;
+  PathOps paths;
+  ItemOps items;
+  FolderOps folders;
+  FileOps files;
 };

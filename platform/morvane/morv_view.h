@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/morvane/alert.h"
+#include "platform/morvane/file_system.h"
 #include "platform/morvane/page_view.h"
 #include "platform/morvane/progress.h"
 #include "platform/morvane/types.h"
@@ -13,6 +14,9 @@ struct PreferenceGetterOps {
   int32_t (*GetInt)(const char* section, const char* key, int32_t fallback);
   // The caller destroys the text; null when there is none.
   QSText (*GetText)(const char* section, const char* key);
+  // The bytes of a text, on the host heap; null when there is none. The names may be UTF-16BE
+  // behind FE FF.
+  char* (*CopyString)(const char* section, const char* key);
 };
 
 // Runs on the main thread while the host is idle, and must let nothing escape.
@@ -52,6 +56,8 @@ struct ViewOps {
   PageView (*GetPageView)(ViewDoc view);
   // Raises for a document with unsaved changes, unless they are to be discarded.
   void (*Close)(ViewDoc view, QSBool discardChanges);
+  // The document's window. Answers `view`.
+  ViewDoc* (*FromDocument)(PDDoc document, ViewDoc* view);
 };
 
 struct WindowOps {
@@ -82,4 +88,6 @@ struct MorvViewTable {
   ProgressOps progress;
   CursorOps cursors;
   PageViewOps pageViews;
+  PathNameOps pathNames;
+  LocationOps locations;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/morvane/account.h"
+#include "platform/morvane/file_system.h"
 #include "platform/morvane/morv_view.h"
 #include "platform/morvane/types.h"
 
@@ -9,6 +10,8 @@ struct PreferenceSetterOps {
   void (*SetBool)(const char* section, const char* key, QSBool value);
   void (*SetText)(const char* section, const char* key, QSText value);
   void (*Remove)(const char* section, const char* key);
+  // The counterpart of CopyString. Takes over `value`, a block on the host heap.
+  void (*SetString)(const char* section, const char* key, char* value);
 };
 
 // What happened to a file, as texts that are never null.
@@ -38,6 +41,7 @@ struct FeatureOps {
   const char* (*GetProductVariant)();
   // Device pixels to a logical pixel on that display; 0 is the main one.
   double (*GetDisplayScale)(int32_t display);
+  QSBool (*UsesDarkTheme)();
 };
 
 struct DictionaryOps {
@@ -83,4 +87,6 @@ struct MorvViewUserInterfaceTable {
   // diagnostics. [any thread, never raises]
   void (*Defer)(HostTaskProc proc, void* clientData, uint32_t flags, const char* source,
                 const char* name);
+  // The folder of that name in one of the host's, made when it is missing.
+  LocationProc<const char*> MakeSubfolder;
 };

@@ -12,6 +12,8 @@
 #include "standins/host/documents/document.h"
 #include "standins/host/documents/notifications.h"
 #include "standins/host/documents/security.h"
+#include "standins/host/files/document_files.h"
+#include "standins/host/files/file_systems.h"
 #include "standins/host/gate.h"
 #include "standins/host/sandbox/sandbox.h"
 #include "standins/host/tables.h"
@@ -39,6 +41,7 @@ struct Host::Facilities {
   Cabinets cabinets;
   Dates dates;
   Streams streams;
+  FileSystems fileSystems;
   Preferences preferences;
   Events events;
   Resources resources;
@@ -51,6 +54,7 @@ struct Host::Facilities {
   Notifications notifications;
   SecurityHandlers securityHandlers;
   Documents documents;
+  DocumentFiles documentFiles;
   Credentials credentials;
   User user;
 };
@@ -70,6 +74,11 @@ std::string Host::Leaks() const {
       {facilities_->sandbox.CrashedBrokers(), "crashed brokers"},
       {facilities_->notifications.subscriptions.size(), "notifications"},
       {facilities_->documents.loans.Count(), "Nox documents"},
+      {facilities_->documentFiles.loans.Count(), "documents"},
+      {facilities_->fileSystems.paths.Count(), "paths"},
+      {facilities_->fileSystems.forms.Count(), "path forms"},
+      {facilities_->fileSystems.files.Count(), "files"},
+      {facilities_->fileSystems.iterations.Count(), "folder iterations"},
   };
   std::string leaks;
   for (const auto& [count, what] : counts) {

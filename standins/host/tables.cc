@@ -23,11 +23,16 @@
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
 #include "standins/host/documents/document.h"
+#include "standins/host/documents/editing.h"
 #include "standins/host/documents/marking.h"
 #include "standins/host/documents/metadata.h"
 #include "standins/host/documents/notifications.h"
 #include "standins/host/documents/nox.h"
 #include "standins/host/documents/security.h"
+#include "standins/host/files/disk.h"
+#include "standins/host/files/document_files.h"
+#include "standins/host/files/file_systems.h"
+#include "standins/host/files/paths.h"
 #include "standins/host/gate.h"
 #include "standins/host/sandbox/sandbox.h"
 #include "standins/host/ui/alerts.h"
@@ -99,6 +104,11 @@ const MorvSupportTable kMorvSupport = {
                ENTRY(tables, NewTable)},
     .fixed = kFixedOps,
     ENTRY_NEVER_RAISES(document_flags, ExchangeDocumentFlags),
+    .fileSystems = kFileSystemOps,
+    .paths = kPathOps,
+    .items = kItemOps,
+    .folders = kFolderOps,
+    .files = kFileOps,
 };
 
 const QSExtraTable kQSExtra = {
@@ -116,6 +126,8 @@ const PDModelTable kPDModel = {
     .documents = kDocumentOps,
     .security = kSecurityOps,
     ENTRY(configuration, GetHostEncoding),
+    .files = kDocumentFileOps,
+    .editing = kDocumentEditOps,
 };
 
 const MorvViewTable kMorvView = {
@@ -129,6 +141,8 @@ const MorvViewTable kMorvView = {
     .progress = kProgressOps,
     .cursors = kCursorOps,
     .pageViews = kPageViewOps,
+    .pathNames = kPathNameOps,
+    .locations = kLocationOps,
 };
 
 const MorvViewUserInterfaceTable kMorvViewUserInterface = {
@@ -143,12 +157,14 @@ const MorvViewUserInterfaceTable kMorvViewUserInterface = {
     .markings = kMarkingOps,
     ENTRY(views, SetSaveNeedsName),
     ENTRY_ANY_THREAD(main_loop, Defer),
+    ENTRY(locations, MakeSubfolder),
 };
 
 const CoreToolTable kCoreTool = {
     ENTRY(tables, GetTable),
     .documents = kDocumentToolOps,
     .unicode = kUnicodeToolOps,
+    .files = kFileToolOps,
 };
 
 const UITCoreTable kUITCore = {

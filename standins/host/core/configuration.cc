@@ -38,6 +38,7 @@ QSBool UsesExternalBrowser() { return Configuration::Get().externalBrowser; }
 QSBool IsAnalyticsSuppressed() { return Configuration::Get().analyticsSuppressed; }
 const char* GetProductVariant() { return Configuration::Get().productVariant.c_str(); }
 double GetDisplayScale(int32_t /*display*/) { return Configuration::Get().displayScale; }
+QSBool UsesDarkTheme() { return Configuration::Get().darkTheme; }
 
 }  // namespace features
 
@@ -58,6 +59,7 @@ constinit const FeatureOps kFeatureOps = {
     ENTRY(features, IsSandboxed),         ENTRY(features, IsDoubleKeyEncryptionEnabled),
     ENTRY(features, UsesExternalBrowser), ENTRY(features, IsAnalyticsSuppressed),
     ENTRY(features, GetProductVariant),   ENTRY(features, GetDisplayScale),
+    ENTRY(features, UsesDarkTheme),
 };
 
 const char* configuration::GetConfiguration(QSAtom key) {

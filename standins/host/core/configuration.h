@@ -27,6 +27,7 @@ struct Configuration : Facility<Configuration> {
   bool doubleKeyEncryption = false;
   bool externalBrowser = false;
   bool analyticsSuppressed = false;
+  bool darkTheme = false;
   std::string language = "ENU";
   std::string locale = "en-US";  // Empty: the host does not tell.
   HostCharset documentCharset = kCharsetAnsi;

@@ -1,12 +1,18 @@
 #include "standins/host/core/preferences.h"
 
+#include "standins/host/core/heap.h"
 #include "standins/host/gate.h"
 #include "standins/host/values/texts.h"
 
 namespace standin {
 namespace {
 
-std::string Path(const char* section, const char* key) { return std::string(section) + "/" + key; }
+std::string Name(const char* bytes) {
+  const std::string_view name = Terminated(bytes);
+  return name.starts_with(kUtf16Mark) ? ToUtf8(FromPdfText(name)) : std::string(name);
+}
+
+std::string Path(const char* section, const char* key) { return Name(section) + "/" + Name(key); }
 
 template <typename Type>
 std::optional<Type> Lookup(const char* section, const char* key) {
@@ -34,6 +40,23 @@ QSText GetText(const char* section, const char* key) {
   return text ? Texts::Get().Lend(FromUtf8(*text)) : nullptr;
 }
 
+// A byte is kept as the character of the same number, so that any string comes back as it went in.
+char* CopyString(const char* section, const char* key) {
+  const auto text = Lookup<std::string>(section, key);
+  if (!text) return nullptr;
+  std::string bytes;
+  for (const char16_t unit : FromUtf8(*text))
+    bytes += unit <= UINT8_MAX ? static_cast<char>(unit) : '?';
+  return Heap::Get().LendCopy(bytes);
+}
+
+void SetString(const char* section, const char* key, char* value) {
+  std::u16string units;
+  for (const char byte : Terminated(value)) units += static_cast<uint8_t>(byte);
+  Preferences::Get().Set(Path(section, key), ToUtf8(units));
+  Heap::Get().TakeBack(value);
+}
+
 void SetBool(const char* section, const char* key, QSBool value) {
   Preferences::Get().Set(Path(section, key), value != 0);
 }
@@ -51,12 +74,14 @@ constinit const PreferenceGetterOps kPreferenceGetterOps = {
     ENTRY_ANY_THREAD(preferences, GetBool),
     ENTRY(preferences, GetInt),
     ENTRY(preferences, GetText),
+    ENTRY(preferences, CopyString),
 };
 
 constinit const PreferenceSetterOps kPreferenceSetterOps = {
     ENTRY(preferences, SetBool),
     ENTRY(preferences, SetText),
     ENTRY(preferences, Remove),
+    ENTRY(preferences, SetString),
 };
 
 void Preferences::Set(const std::string& path, Value value) {

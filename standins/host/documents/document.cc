@@ -65,6 +65,12 @@ ViewDoc GetActive() {
 }
 
 PDDoc GetDocument(ViewDoc view) { return ViewOf(view).document; }
+
+ViewDoc* FromDocument(PDDoc document, ViewDoc* view) {
+  *view = Document::Of(document).View();
+  return view;
+}
+
 QSBool IsValid(ViewDoc view) { return IsOpen(view); }
 PageView GetPageView(ViewDoc view) { return &ViewOf(view).pageView; }
 
@@ -87,7 +93,8 @@ constinit const DocumentOps kDocumentOps = {
 };
 
 constinit const ViewOps kViewOps = {
-    ENTRY(views, GetActive), ENTRY(views, GetDocument), ENTRY(views, IsValid), ENTRY(views, GetPageView), ENTRY(views, Close),
+    ENTRY(views, GetActive),   ENTRY(views, GetDocument), ENTRY(views, IsValid),
+    ENTRY(views, GetPageView), ENTRY(views, Close),       ENTRY(views, FromDocument),
 };
 
 constinit const DocumentToolOps kDocumentToolOps = {

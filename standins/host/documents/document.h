@@ -15,6 +15,7 @@
 #include "standins/host/documents/objects.h"
 #include "standins/host/documents/security.h"
 #include "standins/host/facility.h"
+#include "standins/host/files/file_systems.h"
 #include "standins/host/ui/page_view.h"
 
 struct PDDocRec {};
@@ -47,7 +48,9 @@ class Document : public PDDocRec {
   void Close();
 
   DocumentSecurity security{*this};
-  std::filesystem::path file;  // Empty for a document in memory.
+  std::filesystem::path file;         // Empty for a document in memory.
+  QSFileSystem fileSystem = nullptr;  // Null is the default one.
+  QSFileRec fileHandle;               // Those two, as a plug-in last asked for them.
   uint32_t flags = 0;
   PDDoc related = nullptr;
   int32_t busyState = 0;

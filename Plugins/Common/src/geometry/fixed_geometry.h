@@ -8,12 +8,6 @@
 
 namespace veltr {
 
-struct FixedRect {
-  QSFixed left, top, right, bottom;
-
-  bool operator==(const FixedRect&) const = default;
-};
-
 // In the order of PDF quad points: going round visits 1, 2, 4, 3.
 struct FixedQuad {
   FixedPoint p1, p2, p3, p4;

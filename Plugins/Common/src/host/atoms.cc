@@ -5,14 +5,10 @@
 
 #include "host/tables.h"
 #include "platform/morvane/core.h"
+#include "platform/morvane/file_system.h"
 
 namespace veltr {
 namespace {
-
-struct AtomName {
-  QSAtom* atom;
-  const char* name;
-};
 
 constexpr AtomName kNamedAtoms[] = {
     {&Atom_BBox, "BBox"},
@@ -103,7 +99,13 @@ static_assert(AtomNameTable.size() == 399);
 }  // namespace
 
 void InitAtomTable() {
-  for (const auto& [atom, name] : AtomNameTable) *atom = gCoreHFT->atoms.FromString(name);
+  for (const AtomName& entry : AtomNameTable) AtomEntryResolve(entry);
+}
+
+QSAtom AtomOf(const char* name) { return gCoreHFT->atoms.FromString(name); }
+
+bool IsFileSystemNamed(QSFileSystem fileSystem, const char* name) {
+  return fileSystem && fileSystem->GetName && fileSystem->GetName(fileSystem) == AtomOf(name);
 }
 
 }  // namespace veltr

@@ -28,4 +28,16 @@ inline QSAtom Atom_XObject = 0;
 
 void InitAtomTable();
 
+QSAtom AtomOf(const char* name);
+
+struct AtomName {
+  QSAtom* atom;
+  const char* name;
+};
+
+inline void AtomEntryResolve(const AtomName& entry) { *entry.atom = AtomOf(entry.name); }
+
+// False for a file system without a name, and for null.
+bool IsFileSystemNamed(QSFileSystem fileSystem, const char* name);
+
 }  // namespace veltr

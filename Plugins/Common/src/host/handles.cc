@@ -19,6 +19,18 @@ void HostHandleDeleter::operator()(QSStream stream) const {
   gMorvSupportHFT->streams.Close(stream);
 }
 
+void HostHandleDeleter::operator()(QSPath path) const { gMorvSupportHFT->paths.Release(path); }
+
+void HostHandleDeleter::operator()(QSPathForm form) const {
+  gMorvSupportHFT->paths.ReleaseForm(form);
+}
+
+void HostHandleDeleter::operator()(QSFile file) const { gMorvSupportHFT->files.Close(file); }
+
+void HostHandleDeleter::operator()(QSIteration iteration) const {
+  gMorvSupportHFT->folders.End(iteration);
+}
+
 UniqueText NewText() { return UniqueText(gQSExtraHFT->texts.New()); }
 
 UniqueText TextFromUtf8(std::string_view utf8) {

@@ -1,4 +1,4 @@
-// Owners of the host's texts, cabinets, dates and streams.
+// Owners of the host's texts, cabinets, dates, streams, paths and files.
 #pragma once
 
 #include <memory>
@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/morvane/date.h"
+#include "platform/morvane/file_system.h"
 #include "platform/morvane/types.h"
 
 namespace veltr {
@@ -15,12 +16,20 @@ struct HostHandleDeleter {
   void operator()(QSCabinet cabinet) const;
   void operator()(QSDate date) const;
   void operator()(QSStream stream) const;
+  void operator()(QSPath path) const;
+  void operator()(QSPathForm form) const;
+  void operator()(QSFile file) const;
+  void operator()(QSIteration iteration) const;
 };
 
 using UniqueText = std::unique_ptr<QSTextRec, HostHandleDeleter>;
 using UniqueCabinet = std::unique_ptr<QSCabinetRec, HostHandleDeleter>;
 using UniqueDate = std::unique_ptr<QSDateRec, HostHandleDeleter>;
 using UniqueStream = std::unique_ptr<QSStreamRec, HostHandleDeleter>;
+using UniquePath = std::unique_ptr<QSPathRec, HostHandleDeleter>;
+using UniquePathForm = std::unique_ptr<QSPathFormRec, HostHandleDeleter>;
+using UniqueFile = std::unique_ptr<QSFileRec, HostHandleDeleter>;
+using UniqueIteration = std::unique_ptr<QSIterationRec, HostHandleDeleter>;
 
 UniqueText NewText();
 UniqueText TextFromUtf8(std::string_view utf8);

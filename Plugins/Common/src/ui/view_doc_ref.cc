@@ -1,7 +1,10 @@
 #include "ui/view_doc_ref.h"
 
+#include "host/atoms.h"
 #include "host/tables.h"
+#include "platform/morvane/morv_support.h"
 #include "platform/morvane/morv_view.h"
+#include "platform/morvane/pd_model.h"
 
 namespace veltr {
 
@@ -18,6 +21,12 @@ PageView CViewDocRef::PageView() const {
 
 PDDoc CViewDocRef::ModelDocument() const {
   return view_ ? gMorvViewHFT->views.GetDocument(view_) : nullptr;
+}
+
+bool CViewDocRef::IsOLEDocument() const {
+  PDDoc document = ModelDocument();
+  QSFile file = document ? gPDModelHFT->files.GetFile(document) : nullptr;
+  return file && IsFileSystemNamed(gMorvSupportHFT->files.GetFileSystem(file), kOleFileSystem);
 }
 
 }  // namespace veltr

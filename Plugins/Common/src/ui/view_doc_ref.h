@@ -17,6 +17,8 @@ class CViewDocRef {
   bool IsValid() const;
   ::PageView PageView() const;
   PDDoc ModelDocument() const;
+  // Whether its file lies in the file system of embedded objects.
+  bool IsOLEDocument() const;
 
  private:
   ViewDoc view_;

@@ -1,4 +1,4 @@
-// Names of files, as the host's file systems give them.
+// Names of files, in UTF-8, as the host's file systems give them.
 #pragma once
 
 #include <string>

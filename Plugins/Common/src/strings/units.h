@@ -1,4 +1,4 @@
-// What the byte and the UTF-16 forms of the string functions share. Private to this folder.
+// What the byte and the UTF-16 forms of the string functions share.
 #pragma once
 
 #include <cstddef>

@@ -88,8 +88,7 @@ class BrokerMode : public test::LabelledSampleTest {
 
   std::vector<std::string> content;  // Of the document that was labelled last.
 };
-INSTANTIATE_TEST_SUITE_P(, BrokerMode, testing::Values(Mode::kSandboxed),
-                         testing::PrintToStringParamName());
+RUN_IN_BROKER_MODE(BrokerMode);
 
 TEST_P(BrokerMode, StartsOnlyWithABrokerUnlessTheHostMayUseTheNetwork) {
   StartAs(kOwner, [] { Sandbox::Get().useRelay = true; });

@@ -52,3 +52,7 @@ class EndToEndTest : public testing::TestWithParam<Mode> {
 #define RUN_IN_EVERY_MODE(suite)                                       \
   INSTANTIATE_TEST_SUITE_P(, suite, testing::ValuesIn(::test::kModes), \
                            testing::PrintToStringParamName())
+
+#define RUN_IN_BROKER_MODE(suite)                                              \
+  INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(::test::Mode::kSandboxed), \
+                           testing::PrintToStringParamName())

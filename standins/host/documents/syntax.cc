@@ -105,8 +105,7 @@ std::string NameSyntax(std::string_view name) {
       text += c;
     } else {
       text += '#';
-      // No name holds a zero byte: it stands for a "#" that began no escape.
-      if (c != '\0') AppendHex(text, c);
+      AppendHex(text, c);
     }
   }
   return text;

@@ -68,9 +68,15 @@ class CliTest : public testing::TestWithParam<bool> {
   test::TempFolder folder;
 };
 
-INSTANTIATE_TEST_SUITE_P(, CliTest, testing::Bool(), [](const auto& mode) {
+// What the host settles by itself, in the same way in either mode.
+class CliInputTest : public CliTest {};
+
+std::string ModeName(const testing::TestParamInfo<bool>& mode) {
   return mode.param ? "Sandboxed" : "InProcess";
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, CliTest, testing::Bool(), ModeName);
+INSTANTIATE_TEST_SUITE_P(, CliInputTest, testing::Values(false), ModeName);
 
 TEST_P(CliTest, ListsTheLabelTreeAndTakesALabelsId) {
   const json policy = json::parse(Succeeds(kOwner + "labels --json"));
@@ -87,8 +93,9 @@ TEST_P(CliTest, ListsTheLabelTreeAndTakesALabelsId) {
 }
 
 TEST_P(CliTest, AProtectedFileShowsNothingAndComesBackWhole) {
-  Shell("yes 'Hush attachment' | head -c 5000000 >big.txt; qpdf --compress-streams=n "
-        "--object-streams=generate --add-attachment big.txt -- in.pdf file.pdf");
+  Shell(
+      "yes 'Hush attachment' | head -c 5000000 >big.txt; qpdf --compress-streams=n "
+      "--object-streams=generate --add-attachment big.txt -- in.pdf file.pdf");
   Succeeds(kOwner + "label file.pdf Confidential/Staff -o file.pdf");
   EXPECT_EQ(Slurp(folder / "file.pdf").find("Hush"), std::string::npos);
   EXPECT_NE(Shell("pdftotext file.pdf -").status, 0);
@@ -142,7 +149,6 @@ TEST_P(CliTest, NewGrantsReplaceTheOldOnes) {
 TEST_P(CliTest, EachRefusalIsOneLineAndNoFile) {
   Succeeds(kOwner + "label in.pdf Confidential/Staff -o staff.pdf");
   Succeeds(kOwner + "label in.pdf General -o general.pdf");
-  Shell("head -c 900 in.pdf >cut.pdf; qpdf --encrypt u o 256 -- in.pdf locked.pdf");
   std::string changed = Slurp(folder / "staff.pdf");
   changed[changed.find("\nendstream", changed.find("/Note")) - 1] ^= 1;  // In a page's content.
   Spit(folder / "changed.pdf", changed);
@@ -150,26 +156,17 @@ TEST_P(CliTest, EachRefusalIsOneLineAndNoFile) {
   const std::string label = kOwner + "label -o out.pdf ";
   const std::string unlabel = "unlabel -o out.pdf --justification Why ";
   const std::pair<std::string, const char*> cases[] = {
-      {label + "missing.pdf Public", "No such file"},
-      {label + "cut.pdf Public", "is damaged"},
-      {label + "locked.pdf Public", "password"},
-      {label + "in.pdf Staff", "unknown label"},
-      {label + "in.pdf Confidential", "only groups others"},
       {label + "in.pdf Confidential/Custom --expires 01/01/2040", "give --grant"},
       {label + "in.pdf Secret --grant reader@example.com=Read", "takes no --grant"},
-      {label + "in.pdf Public --expires 01/01/2040", "--expires"},
       {label + "general.pdf Public", "give --justification"},
-      {kOwner + "label in.pdf Public -o missing/out.pdf", "cannot write"},
       {kOwner + "unlabel staff.pdf -o staff.pdf", "give --justification"},
       {kOwner + "info changed.pdf", "cannot be decrypted"},
       {kOwner + unlabel + "changed.pdf", "cannot be decrypted"},
       {kReader + unlabel + "staff.pdf", "permission"},
       {kReader + "label staff.pdf Secret -o out.pdf", "permission"},
       {kOutsider + "info staff.pdf", "Access to this document is restricted."},
-      {"--user nobody@example.com info in.pdf", "unknown user"},
       {"info staff.pdf", "give --user"},
       {"info general.pdf", "give --user"},
-      {"labels", "give --user"},
   };
   for (const auto& [arguments, reason] : cases) Fails(arguments, reason);
   Fails(kOwner + "label staff.pdf Secret -o staff.pdf", "File too large", 1, "ulimit -f 4; ");
@@ -186,7 +183,24 @@ TEST_P(CliTest, FollowsTheTenant) {
   Fails(kOwner + "info secret.pdf", "The network location cannot be reached.");
 }
 
-TEST_P(CliTest, MistakesInTheArgumentsAreUsageErrors) {
+TEST_P(CliInputTest, RefusesFilesLabelsAndUsersThatWillNotDo) {
+  Shell("head -c 900 in.pdf >cut.pdf; qpdf --encrypt u o 256 -- in.pdf locked.pdf");
+  const std::string label = kOwner + "label -o out.pdf ";
+  const std::pair<std::string, const char*> cases[] = {
+      {label + "missing.pdf Public", "No such file"},
+      {label + "cut.pdf Public", "is damaged"},
+      {label + "locked.pdf Public", "password"},
+      {label + "in.pdf Staff", "unknown label"},
+      {label + "in.pdf Confidential", "only groups others"},
+      {label + "in.pdf Public --expires 01/01/2040", "--expires"},
+      {kOwner + "label in.pdf Public -o missing/out.pdf", "cannot write"},
+      {"--user nobody@example.com info in.pdf", "unknown user"},
+      {"labels", "give --user"},
+  };
+  for (const auto& [arguments, reason] : cases) Fails(arguments, reason);
+}
+
+TEST_P(CliInputTest, MistakesInTheArgumentsAreUsageErrors) {
   const std::string label = kOwner + "label in.pdf Confidential/Custom -o out.pdf ";
   const std::pair<std::string, const char*> cases[] = {
       {"", "a command is required"},
@@ -229,7 +243,8 @@ TEST_P(CliTest, ASavedSignInNeverStandsInForAnotherUser) {
 
 TEST_P(CliTest, OnATerminalItAsksForWhatIsMissing) {
   const auto converse = [&](const std::string& arguments, const std::string& answers) {
-    return Shell("printf '" + answers + "' | script -qec \"" + Program() + arguments + "\" /dev/null");
+    return Shell("printf '" + answers + "' | script -qec \"" + Program() + arguments +
+                 "\" /dev/null");
   };
   const Outcome labelled =
       converse("label in.pdf Confidential/Custom -o out.pdf",

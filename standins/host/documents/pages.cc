@@ -1,5 +1,7 @@
 #include "standins/host/documents/pages.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace standin {
@@ -33,9 +35,8 @@ std::vector<Page> PagesOf(const NoxDocRec& objects) {
 
     if (const auto* kids = node.dict->Get("Kids").If<NoxObjRec::Array>()) {
       if (!branches.insert(node.dict).second) ThrowDamaged();
-      for (auto kid = kids->rbegin(); kid != kids->rend(); ++kid) {
-        pending.push_back(Inherit(*kid, node));
-      }
+      std::transform(kids->rbegin(), kids->rend(), std::back_inserter(pending),
+                     [&](NoxObjRec* kid) { return Inherit(kid, node); });
     } else if (node.dict->Get("Type").IsName("Pages")) {
       ThrowDamaged();
     } else {

@@ -1,5 +1,15 @@
 include(GoogleTest)
 
+# The presets that CI tests compile the files of one folder as one unit, which is several times
+# faster. So names in unnamed namespaces must be unique within a folder.
+function(veltr_group_by_folder kind)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(folder ${source} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${kind}_${folder}" group)
+    set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
 # The arguments that all three functions below take:
 #   SOURCES       built everywhere
 #   WINDOWS       built for Windows alone
@@ -10,6 +20,9 @@ function(veltr_populate target)
   cmake_parse_arguments(arg "" "" "SOURCES;WINDOWS;POSIX;DEPS;WINDOWS_DEPS" ${ARGN})
   target_sources(${target} PRIVATE ${arg_SOURCES})
   target_link_libraries(${target} PUBLIC ${arg_DEPS})
+  set_property(TARGET ${target} PROPERTY UNITY_BUILD_MODE GROUP)
+  veltr_group_by_folder(portable ${arg_SOURCES})
+  veltr_group_by_folder(system ${arg_WINDOWS} ${arg_POSIX})
   if(WIN32)
     target_sources(${target} PRIVATE ${arg_WINDOWS})
     target_link_libraries(${target} PUBLIC ${arg_WINDOWS_DEPS})

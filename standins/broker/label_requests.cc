@@ -44,7 +44,7 @@ void Unload(Session& session, Exchange& call) {
   call.ReplyDefaults();
 }
 
-void PrepareEngine(Session& session, Exchange& call) {
+void PreparePolicyEngine(Session& session, Exchange& call) {
   session.engines->LoadPolicyProfile();
   call.ReplyDefaults();
 }
@@ -66,7 +66,7 @@ void FailWithError(Exchange& call, const mipns::Error& error) {
   call.Reply({error.GetErrorMessage(), error.GetErrorName(), error.GetErrorType()});
 }
 
-void GetEngineId(Session& session, Exchange& call) {
+void GetPolicyEngineId(Session& session, Exchange& call) {
   const mipns::PolicyEngine* const engine = session.engines->PolicyEngine();
   call.Reply({engine ? std::string_view(engine->GetSettings().engineId) : kNoText});
 }
@@ -256,8 +256,8 @@ void FailChange(Exchange& call, const mipns::Error& /*error*/) {
   call.Reply({veltr::kActionLoopMipError, kNoText});
 }
 
-constexpr Route kRoutes[] = {
-    {kPreparePolicyEngine, PrepareEngine},
+constexpr Route kLabelRouteTable[] = {
+    {kPreparePolicyEngine, PreparePolicyEngine},
     {kGetPolicyAuthInfo, GetAuthInfo, FailAuthInfo},
     {kSetPolicyAccessToken, SetToken, FailWithError},
     {kGetLabelNameHierarchySize, GetLabelNamesSize},
@@ -265,7 +265,7 @@ constexpr Route kRoutes[] = {
     {kGetSensitivityLabelsData, ListLabels},
     {kGetPolicyChangeAuthInfo, GetRenewalAuthInfo},
     {kSetPolicyChangeAccessToken, RenewPolicy, FailWithError},
-    {kGetPolicyEngineId, GetEngineId},
+    {kGetPolicyEngineId, GetPolicyEngineId},
     {kGetAccessTokenRequest, GetTokenWish},
     {kSetAccessToken, GrantTokenWish},
     {kIsPolicyChanged, IsPolicyChanged},
@@ -286,6 +286,6 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-constinit const std::span<const Route> kLabelRoutes = kRoutes;
+constinit const std::span<const Route> kLabelRoutes = kLabelRouteTable;
 
 }  // namespace standin::broker

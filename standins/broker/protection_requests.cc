@@ -25,7 +25,7 @@ std::vector<uint8_t> LicenseOf(const Exchange& call) {
   return {call.Bytes(0).begin(), call.Bytes(0).end()};
 }
 
-void PrepareEngine(Session& session, Exchange& call) {
+void PrepareProtectionEngine(Session& session, Exchange& call) {
   session.engines->LoadProtectionProfile();
   call.ReplyDefaults();
 }
@@ -166,13 +166,13 @@ void IsTokenEmpty(Session& session, Exchange& call) {
   call.Reply({!session.engines->HasProtectionToken()});
 }
 
-void GetEngineId(Session& session, Exchange& call) {
+void GetProtectionEngineId(Session& session, Exchange& call) {
   const mipns::ProtectionEngine* const engine = session.engines->ProtectionEngine();
   call.Reply({engine ? std::string_view(engine->GetSettings().engineId) : kNoText});
 }
 
-constexpr Route kRoutes[] = {
-    {kPrepareProtectionEngine, PrepareEngine},
+constexpr Route kProtectionRouteTable[] = {
+    {kPrepareProtectionEngine, PrepareProtectionEngine},
     {kGetProtectionAuthInfoFromPublishingLicense, AuthInfoFromLicense, FailAuthInfo},
     {kGetProtectionAuthInfoFromTemplateId, AuthInfoFromTemplate, FailAuthInfo},
     {kGetProtectionAuthInfoFromUserRights, AuthInfoFromUserRights, FailAuthInfo},
@@ -187,7 +187,7 @@ constexpr Route kRoutes[] = {
     {kEncryptDataUsingProtectionHandler, Encrypt, FailContent},
     {kDeleteProtectionHandlerDataInPIBroker, DeleteHandler},
     {kIsAccessTokenEmpty, IsTokenEmpty},
-    {kGetProtectionEngineId, GetEngineId},
+    {kGetProtectionEngineId, GetProtectionEngineId},
     {kListUserIdsUDP, ListUsers},
     {kDecryptFileChunk, DecryptChunk},
     {kEncryptFileChunk, EncryptChunk},
@@ -195,6 +195,6 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-constinit const std::span<const Route> kProtectionRoutes = kRoutes;
+constinit const std::span<const Route> kProtectionRoutes = kProtectionRouteTable;
 
 }  // namespace standin::broker

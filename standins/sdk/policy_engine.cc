@@ -13,10 +13,10 @@ namespace {
 // The one content format that the policy covers.
 constexpr char kFileFormat[] = "file";
 
-class Engine final : public mipns::PolicyEngine {
+class TenantPolicyEngine final : public mipns::PolicyEngine {
  public:
-  Engine(const Service& service, const Settings& settings,
-         const std::shared_ptr<mipns::PolicyProfile::Observer>& observer)
+  TenantPolicyEngine(const Service& service, const Settings& settings,
+                     const std::shared_ptr<mipns::PolicyProfile::Observer>& observer)
       : settings_(settings),
         tree_(std::make_shared<LabelTree>(service.Connect())),
         watcher_(service, tree_->Policy(),
@@ -69,7 +69,7 @@ class Engine final : public mipns::PolicyEngine {
 std::shared_ptr<mipns::PolicyEngine> NewPolicyEngine(
     const Service& service, const mipns::PolicyEngine::Settings& settings,
     const std::shared_ptr<mipns::PolicyProfile::Observer>& observer) {
-  return std::make_shared<Engine>(service, settings, observer);
+  return std::make_shared<TenantPolicyEngine>(service, settings, observer);
 }
 
 }  // namespace standin::sdk

@@ -141,9 +141,9 @@ std::vector<Action> Plan(const LabelTree& tree, const mipns::ExecutionState& sta
   return actions;
 }
 
-class Handler final : public mipns::PolicyHandler {
+class TenantPolicyHandler final : public mipns::PolicyHandler {
  public:
-  explicit Handler(std::shared_ptr<const LabelTree> tree) : tree_(std::move(tree)) {}
+  explicit TenantPolicyHandler(std::shared_ptr<const LabelTree> tree) : tree_(std::move(tree)) {}
 
   std::shared_ptr<mipns::ContentLabel> GetContentLabel(
       const mipns::ExecutionState& state) const override {
@@ -176,7 +176,7 @@ class Handler final : public mipns::PolicyHandler {
 }  // namespace
 
 std::shared_ptr<mipns::PolicyHandler> NewPolicyHandler(std::shared_ptr<const LabelTree> tree) {
-  return std::make_shared<Handler>(std::move(tree));
+  return std::make_shared<TenantPolicyHandler>(std::move(tree));
 }
 
 }  // namespace standin::sdk

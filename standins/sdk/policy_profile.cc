@@ -9,9 +9,9 @@
 namespace standin::sdk {
 namespace {
 
-class Profile final : public mipns::PolicyProfile {
+class TenantPolicyProfile final : public mipns::PolicyProfile {
  public:
-  Profile(Service service, std::shared_ptr<Observer> observer)
+  TenantPolicyProfile(Service service, std::shared_ptr<Observer> observer)
       : service_(std::move(service)), observer_(std::move(observer)) {}
 
   std::shared_ptr<mipns::AsyncControl> AddEngineAsync(const mipns::PolicyEngine::Settings& settings,
@@ -40,7 +40,7 @@ std::shared_ptr<AsyncControl> PolicyProfile::LoadAsync(const Settings& settings,
                                                        std::shared_ptr<void> context) {
   standin::sdk::Context& owner = standin::sdk::Context::Of(settings.mipContext);
   const auto load = [service = owner.GetService(), observer = settings.observer] {
-    return std::make_shared<standin::sdk::Profile>(service, observer);
+    return std::make_shared<standin::sdk::TenantPolicyProfile>(service, observer);
   };
   return owner.GetWorkers().Start(settings.observer, &Observer::OnLoadSuccess,
                                   &Observer::OnLoadFailure, std::move(context), load);

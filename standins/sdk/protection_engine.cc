@@ -51,9 +51,9 @@ License DraftLicense(const mipns::ProtectionDescriptor& descriptor) {
   return license;
 }
 
-class Engine final : public mipns::ProtectionEngine {
+class TenantProtectionEngine final : public mipns::ProtectionEngine {
  public:
-  Engine(Service service, Settings settings)
+  TenantProtectionEngine(Service service, Settings settings)
       : service_(std::move(service)), settings_(std::move(settings)) {}
 
   const Settings& GetSettings() const override { return settings_; }
@@ -97,7 +97,7 @@ class Engine final : public mipns::ProtectionEngine {
 
 std::shared_ptr<mipns::ProtectionEngine> NewProtectionEngine(
     Service service, mipns::ProtectionEngine::Settings settings) {
-  return std::make_shared<Engine>(std::move(service), std::move(settings));
+  return std::make_shared<TenantProtectionEngine>(std::move(service), std::move(settings));
 }
 
 }  // namespace standin::sdk

@@ -40,9 +40,9 @@ bool HasExpired(const License& license) {
   return license.validUntil != mipns::TimePoint() && license.validUntil <= now;
 }
 
-class Handler final : public mipns::ProtectionHandler {
+class LicensedHandler final : public mipns::ProtectionHandler {
  public:
-  Handler(License license, std::string sealed, bool owner, Rights rights)
+  LicensedHandler(License license, std::string sealed, bool owner, Rights rights)
       : license_(std::move(license)),
         sealed_(std::move(sealed)),
         owner_(owner),
@@ -110,7 +110,8 @@ std::shared_ptr<mipns::ProtectionHandler> NewProtectionHandler(const Tenant& ten
   if (!owner && HasExpired(license)) {
     Throw(ErrorType::kExpired, "Your access to this content has expired.");
   }
-  return std::make_shared<Handler>(std::move(license), std::move(sealed), owner, std::move(rights));
+  return std::make_shared<LicensedHandler>(std::move(license), std::move(sealed), owner,
+                                           std::move(rights));
 }
 
 }  // namespace standin::sdk

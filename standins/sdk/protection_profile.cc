@@ -11,10 +11,10 @@
 namespace standin::sdk {
 namespace {
 
-class Profile final : public mipns::ProtectionProfile {
+class TenantProtectionProfile final : public mipns::ProtectionProfile {
  public:
-  Profile(Service service, std::shared_ptr<mipns::ConsentDelegate> consent,
-          std::shared_ptr<Observer> observer)
+  TenantProtectionProfile(Service service, std::shared_ptr<mipns::ConsentDelegate> consent,
+                          std::shared_ptr<Observer> observer)
       : service_(std::move(service)),
         consent_(std::move(consent)),
         observer_(std::move(observer)) {}
@@ -55,7 +55,7 @@ std::shared_ptr<AsyncControl> ProtectionProfile::LoadAsync(const Settings& setti
   }
   const auto load = [service = owner.GetService(), consent = settings.consentDelegate,
                      observer = settings.observer] {
-    return std::make_shared<sdk::Profile>(service, consent, observer);
+    return std::make_shared<sdk::TenantProtectionProfile>(service, consent, observer);
   };
   return owner.GetWorkers().Start(settings.observer, &Observer::OnLoadSuccess,
                                   &Observer::OnLoadFailure, std::move(context), load);

@@ -13,26 +13,26 @@
 namespace standin {
 namespace {
 
-enum class Encoding { kUtf8, kUtf16BigEndian, kUtf16LittleEndian };
+enum class PacketEncoding { kUtf8, kUtf16BigEndian, kUtf16LittleEndian };
 
 // XML begins with a byte-order mark or with an ASCII character.
-Encoding EncodingOf(std::string_view bytes) {
-  if (bytes.size() < 2 || (bytes[0] == '\0' && bytes[1] == '\0')) return Encoding::kUtf8;
-  if (bytes.starts_with("\xFE\xFF") || bytes[0] == '\0') return Encoding::kUtf16BigEndian;
-  if (bytes.starts_with("\xFF\xFE") || bytes[1] == '\0') return Encoding::kUtf16LittleEndian;
-  return Encoding::kUtf8;
+PacketEncoding EncodingOf(std::string_view bytes) {
+  if (bytes.size() < 2 || (bytes[0] == '\0' && bytes[1] == '\0')) return PacketEncoding::kUtf8;
+  if (bytes.starts_with("\xFE\xFF") || bytes[0] == '\0') return PacketEncoding::kUtf16BigEndian;
+  if (bytes.starts_with("\xFF\xFE") || bytes[1] == '\0') return PacketEncoding::kUtf16LittleEndian;
+  return PacketEncoding::kUtf8;
 }
 
 // From big-endian to `encoding`, or back.
-std::string InByteOrder(std::string bytes, Encoding encoding) {
-  if (encoding == Encoding::kUtf16LittleEndian) {
+std::string InByteOrder(std::string bytes, PacketEncoding encoding) {
+  if (encoding == PacketEncoding::kUtf16LittleEndian) {
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
   }
   return bytes;
 }
 
-std::string Encode(const std::string& utf8, Encoding encoding) {
-  if (encoding == Encoding::kUtf8) return utf8;
+std::string EncodePacket(const std::string& utf8, PacketEncoding encoding) {
+  if (encoding == PacketEncoding::kUtf8) return utf8;
   return InByteOrder(ToUtf16BigEndian(FromUtf8(utf8)), encoding);
 }
 
@@ -43,18 +43,18 @@ HostError Unreadable(const std::string& reason) {
 // A document's packet as UTF-8, a byte-order mark included.
 struct StoredPacket {
   std::string text;
-  Encoding encoding = Encoding::kUtf8;
+  PacketEncoding encoding = PacketEncoding::kUtf8;
 };
 
 std::optional<StoredPacket> Load(PDDoc document) {
   const std::optional<std::string> bytes = ReadXmpPacket(Document::Of(document));
   if (!bytes) return std::nullopt;
-  const Encoding encoding = EncodingOf(*bytes);
-  std::string text = ToUtf8(encoding == Encoding::kUtf8
-                                ? FromUtf8(*bytes)
-                                : FromUtf16BigEndian(InByteOrder(*bytes, encoding)));
+  const PacketEncoding encoding = EncodingOf(*bytes);
+  std::string text =
+      ToUtf8(encoding == PacketEncoding::kUtf8 ? FromUtf8(*bytes)
+                                               : FromUtf16BigEndian(InByteOrder(*bytes, encoding)));
   // The conversions replace what they cannot decode, and that would be written back.
-  if (Encode(text, encoding) != *bytes) throw Unreadable("It is neither UTF-8 nor UTF-16");
+  if (EncodePacket(text, encoding) != *bytes) throw Unreadable("It is neither UTF-8 nor UTF-16");
   return StoredPacket{std::move(text), encoding};
 }
 
@@ -65,7 +65,8 @@ void EditPacket(PDDoc document, Edit edit) {
   try {
     xmp::Packet packet(stored.text);
     const std::string text = edit(packet);
-    if (text != stored.text) WriteXmpPacket(Document::Of(document), Encode(text, stored.encoding));
+    if (text != stored.text)
+      WriteXmpPacket(Document::Of(document), EncodePacket(text, stored.encoding));
   } catch (const xmp::BadPacket& error) {
     throw Unreadable(error.what());
   } catch (const std::invalid_argument&) {

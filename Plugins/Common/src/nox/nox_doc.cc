@@ -19,8 +19,6 @@ namespace {
 
 constexpr uint32_t kLongestString = 0x7FFFFFFF;
 
-const NoxObjectOps& Objects() { return gNoxHFT->objects; }
-
 struct RevisionCount {
   int64_t target;
   int64_t previous = std::numeric_limits<int64_t>::max();
@@ -31,8 +29,8 @@ struct RevisionCount {
 // Revisions come newest first, so an offset that rises is none of its own.
 QSBool CountRevision(int64_t offset, void* clientData) {
   auto& revisions = *static_cast<RevisionCount*>(clientData);
-  const bool atTarget = revisions.target >= 1 && offset >= revisions.target - 1 &&
-                        offset - 1 <= revisions.target;
+  const bool atTarget =
+      revisions.target >= 1 && offset >= revisions.target - 1 && offset - 1 <= revisions.target;
   if (atTarget && !revisions.countBeforeTarget) revisions.countBeforeTarget = revisions.count;
   if (offset <= std::exchange(revisions.previous, offset)) ++revisions.count;
   return true;
@@ -40,7 +38,7 @@ QSBool CountRevision(int64_t offset, void* clientData) {
 
 }  // namespace
 
-CNoxDoc::CNoxDoc(CNoxObj object) : document_(Objects().GetDocument(object.Handle())) {}
+CNoxDoc::CNoxDoc(CNoxObj object) : document_(gNoxHFT->objects.GetDocument(object.Handle())) {}
 
 void CNoxDoc::Create(uint32_t flags) {
   if (!document_) document_ = gNoxHFT->documents.New(flags);
@@ -69,38 +67,38 @@ int32_t CNoxDoc::CountEnumerated(int64_t target) const {
 }
 
 CNoxObj CNoxDoc::NewBoolean(bool value, bool indirect) const {
-  return CNoxObj(Objects().NewBoolean(document_, indirect, value));
+  return CNoxObj(gNoxHFT->objects.NewBoolean(document_, indirect, value));
 }
 
 CNoxObj CNoxDoc::NewInteger(int32_t value, bool indirect) const {
-  return CNoxObj(Objects().NewInteger(document_, indirect, value));
+  return CNoxObj(gNoxHFT->objects.NewInteger(document_, indirect, value));
 }
 
 CNoxObj CNoxDoc::NewInteger64(int64_t value, bool indirect) const {
-  return CNoxObj(Objects().NewInteger64(document_, indirect, value));
+  return CNoxObj(gNoxHFT->objects.NewInteger64(document_, indirect, value));
 }
 
 CNoxObj CNoxDoc::NewName(QSAtom name, bool indirect) const {
-  return CNoxObj(Objects().NewName(document_, indirect, name));
+  return CNoxObj(gNoxHFT->objects.NewName(document_, indirect, name));
 }
 
 CNoxObj CNoxDoc::NewArray(uint32_t count, bool indirect) const {
-  return CNoxObj(Objects().NewArray(document_, indirect, count));
+  return CNoxObj(gNoxHFT->objects.NewArray(document_, indirect, count));
 }
 
 CNoxObj CNoxDoc::NewDict(uint32_t entries, bool indirect) const {
-  return CNoxObj(Objects().NewDict(document_, indirect, entries));
+  return CNoxObj(gNoxHFT->objects.NewDict(document_, indirect, entries));
 }
 
 CNoxObj CNoxDoc::NewStream(CQSStream source, CNoxObj attributes, CNoxObj parameters,
                            uint32_t length, bool encode, int32_t start) const {
-  return CNoxObj(Objects().NewStream(document_, source.Handle(), start, encode, attributes.Handle(),
-                                     parameters.Handle(), length));
+  return CNoxObj(gNoxHFT->objects.NewStream(document_, source.Handle(), start, encode,
+                                            attributes.Handle(), parameters.Handle(), length));
 }
 
 CNoxObj CNoxDoc::NewString(const char* bytes, uint32_t length, bool indirect, uint8_t form) const {
-  const CNoxObj string(Objects().NewString(document_, indirect, bytes, length));
-  if (form != kNoxStringLiteral) Objects().SetStringForm(string.Handle(), form);
+  const CNoxObj string(gNoxHFT->objects.NewString(document_, indirect, bytes, length));
+  if (form != kNoxStringLiteral) gNoxHFT->objects.SetStringForm(string.Handle(), form);
   return string;
 }
 

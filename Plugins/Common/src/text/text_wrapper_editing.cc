@@ -19,10 +19,8 @@
 namespace veltr {
 namespace {
 
-constexpr size_t kUnitSize = sizeof(char16_t);
-
-constexpr uint32_t kDigitZeros[] = {0x30,  0x660, 0x6F0,  0x966,  0x9E6,  0xA66,  0xAE6,
-                                    0xB66, 0xBE6, 0xC66,  0xCE6,  0xD66,  0xE50,  0xED0,
+constexpr uint32_t kDigitZeros[] = {0x30,  0x660,  0x6F0,  0x966,  0x9E6,  0xA66, 0xAE6,
+                                    0xB66, 0xBE6,  0xC66,  0xCE6,  0xD66,  0xE50, 0xED0,
                                     0xF20, 0x1040, 0x1368, 0x17E0, 0x1810, 0xFF10};
 // These two scripts have the digits 1 to 9 only.
 constexpr uint32_t kTamilZero = 0xBE6;
@@ -36,18 +34,20 @@ bool IsDigitZero(uint32_t codePoint) {
 bool LacksZero(uint32_t zero) { return zero == kTamilZero || zero == kEthiopicZero; }
 
 // Valid until the text changes.
-std::u16string_view UnitsOf(QSText text) { return text ? gQSExtraHFT->texts.GetUnicode(text) : u""; }
-
-uint32_t ByteLength(std::u16string_view units) {
-  return static_cast<uint32_t>(units.size() * kUnitSize);
+std::u16string_view UnitsOf(QSText text) {
+  return text ? gQSExtraHFT->texts.GetUnicode(text) : u"";
 }
 
-int32_t ByteOffset(size_t index) { return static_cast<int32_t>(index * kUnitSize); }
+uint32_t ByteLength(std::u16string_view units) {
+  return static_cast<uint32_t>(units.size() * sizeof(char16_t));
+}
+
+int32_t ByteOffset(size_t index) { return static_cast<int32_t>(index * sizeof(char16_t)); }
 
 // Nothing for an offset outside the text.
 std::optional<size_t> IndexAt(int32_t byteOffset, std::u16string_view units) {
   if (byteOffset < 0 || static_cast<uint32_t>(byteOffset) >= ByteLength(units)) return std::nullopt;
-  return static_cast<size_t>(byteOffset) / kUnitSize;
+  return static_cast<size_t>(byteOffset) / sizeof(char16_t);
 }
 
 void Rewrite(QSText text, std::u16string_view units) {

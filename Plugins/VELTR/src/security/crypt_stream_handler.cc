@@ -8,8 +8,6 @@
 namespace veltr::CryptStreamHandlerNS {
 namespace {
 
-constexpr size_t kBlockSize = CryptStreamHandler::kBlockSize;
-
 ContentBuffer ReadToEnd(QSStream stream) {
   ContentBuffer content;
   while (const size_t count = gMorvSupportHFT->streams.Read(

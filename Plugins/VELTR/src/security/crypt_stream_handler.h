@@ -14,11 +14,11 @@
 
 namespace veltr::CryptStreamHandlerNS {
 
+inline constexpr int32_t kBlockSize = 4096;
+
 // A variant supplies the cipher. [main thread]
 class CryptStreamHandler {
  public:
-  static constexpr int32_t kBlockSize = 4096;
-
   CryptStreamHandler(const CryptStreamHandler&) = delete;
   CryptStreamHandler& operator=(const CryptStreamHandler&) = delete;
   virtual ~CryptStreamHandler() = default;

@@ -11,8 +11,6 @@
 namespace veltr::CryptStreamHandlerNS {
 namespace {
 
-constexpr int32_t kBlockSize = CryptStreamHandler::kBlockSize;
-
 // Null once the stream is closed.
 CryptStreamHandler* StreamHandlerFromClientData(void* clientData) {
   return static_cast<CryptStreamHandler*>(clientData);

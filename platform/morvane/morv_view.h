@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/morvane/alert.h"
+#include "platform/morvane/dialog_windows.h"
 #include "platform/morvane/file_system.h"
+#include "platform/morvane/icon.h"
 #include "platform/morvane/page_view.h"
 #include "platform/morvane/progress.h"
 #include "platform/morvane/types.h"
@@ -90,4 +92,7 @@ struct MorvViewTable {
   PageViewOps pageViews;
   PathNameOps pathNames;
   LocationOps locations;
+  WindowWrapperOps windowWrappers;
+  AssistanceOps assistance;
+  IconBundleOps iconBundles;
 };

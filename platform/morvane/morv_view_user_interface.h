@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/morvane/account.h"
+#include "platform/morvane/dialog_windows.h"
 #include "platform/morvane/file_system.h"
+#include "platform/morvane/icon.h"
 #include "platform/morvane/morv_view.h"
 #include "platform/morvane/types.h"
 
@@ -78,6 +80,8 @@ struct MorvViewUserInterfaceTable {
   CredentialStoreOps credentials;
   WebOps web;
   AccountDialogOps accountDialogs;
+  DialogServiceOps dialogServices;
+  IconOps icons;
   // Removes what a folder of cached data holds. The path is UTF-8.
   void (*CleanUpStorageFolder)(const char* path);
   MarkingOps markings;

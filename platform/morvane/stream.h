@@ -36,9 +36,21 @@ struct QSStreamRec {
   void* clientData;
 };
 
+// What stands behind a stream that a plug-in serves. Neither procedure may let anything escape.
+struct StreamProcedures {
+  uint64_t size;
+  // Answers the number of bytes read, and 0 at the end.
+  size_t (*read)(char* buffer, size_t size, void* clientData);
+  void (*destroy)(void* clientData);
+  QSProc reserved[3];
+};
+static_assert(sizeof(StreamProcedures) == 48);
+
 struct StreamOps {
   // Reads from `bytes`, which must outlive the stream. The caller closes it.
   QSStream (*OpenMemory)(const char* bytes, uint32_t length);
+  // Copies the record and takes the client data over. The caller closes the stream.
+  QSStream (*OpenProcedures)(const StreamProcedures* procedures, void* clientData);
   // As fread and fwrite: both answer the number of whole items.
   size_t (*Read)(void* buffer, size_t itemSize, size_t itemCount, QSStream stream);
   size_t (*Write)(const void* bytes, size_t itemSize, size_t itemCount, QSStream stream);

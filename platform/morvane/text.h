@@ -36,6 +36,8 @@ struct TextOps {
   void (*Replace)(QSText text, QSText pattern, QSText replacement);
   void (*ReplaceCharacter)(QSText text, uint32_t codePoint, QSText replacement);
   void (*ApplyFilter)(QSText text, TextFilter filter);
+  // Every CR LF and every other CR becomes LF.
+  void (*NormalizeLineEnds)(QSText text);
 
   // PDF text: PDFDocEncoding where that loses nothing, else UTF-16BE behind FE FF.
   QSText (*FromPdfText)(const char* bytes);

@@ -9,6 +9,9 @@
 #include "standins/host/core/main_loop.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
+#include "standins/host/dialogs/dialog.h"
+#include "standins/host/dialogs/icons.h"
+#include "standins/host/dialogs/services.h"
 #include "standins/host/documents/document.h"
 #include "standins/host/documents/notifications.h"
 #include "standins/host/documents/security.h"
@@ -49,6 +52,9 @@ struct Host::Facilities {
   Cursors cursors;
   Alerts alerts;
   Progress progress;
+  Icons icons;
+  DialogServices dialogServices;
+  Dialogs dialogs;
   MainLoop mainLoop;
   Sandbox sandbox;
   Notifications notifications;
@@ -71,6 +77,9 @@ std::string Host::Leaks() const {
       {facilities_->cabinets.loans.Count(), "cabinets"},
       {facilities_->dates.loans.Count(), "dates"},
       {facilities_->streams.loans.Count(), "streams"},
+      {facilities_->dialogs.loans.Count(), "dialogs"},
+      {facilities_->dialogServices.wrappers.Count(), "window wrappers"},
+      {facilities_->dialogServices.blockedDocuments.size(), "modal states"},
       {facilities_->sandbox.CrashedBrokers(), "crashed brokers"},
       {facilities_->notifications.subscriptions.size(), "notifications"},
       {facilities_->documents.loans.Count(), "Nox documents"},

@@ -22,6 +22,12 @@
 #include "standins/host/core/main_loop.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/core/streams.h"
+#include "standins/host/dialogs/dialog.h"
+#include "standins/host/dialogs/icons.h"
+#include "standins/host/dialogs/item.h"
+#include "standins/host/dialogs/lists.h"
+#include "standins/host/dialogs/services.h"
+#include "standins/host/dialogs/toolkit.h"
 #include "standins/host/documents/document.h"
 #include "standins/host/documents/editing.h"
 #include "standins/host/documents/marking.h"
@@ -143,6 +149,9 @@ const MorvViewTable kMorvView = {
     .pageViews = kPageViewOps,
     .pathNames = kPathNameOps,
     .locations = kLocationOps,
+    .windowWrappers = kWindowWrapperOps,
+    .assistance = kAssistanceOps,
+    .iconBundles = kIconBundleOps,
 };
 
 const MorvViewUserInterfaceTable kMorvViewUserInterface = {
@@ -153,6 +162,8 @@ const MorvViewUserInterfaceTable kMorvViewUserInterface = {
     .credentials = kCredentialStoreOps,
     .web = kWebOps,
     .accountDialogs = kAccountDialogOps,
+    .dialogServices = kDialogServiceOps,
+    .icons = kIconOps,
     ENTRY(storage, CleanUpStorageFolder),
     .markings = kMarkingOps,
     ENTRY(views, SetSaveNeedsName),
@@ -169,6 +180,17 @@ const CoreToolTable kCoreTool = {
 
 const UITCoreTable kUITCore = {
     .resourceContext = kResourceContextOps,
+    .dialogs = kDialogOps,
+    .items = kDialogItemOps,
+    .itemText = kItemTextOps,
+    .fieldText = kFieldTextOps,
+    .lists = kListOps,
+    .entries = kEntryOps,
+    .entryText = kEntryTextOps,
+    .hierarchyEntryText = kHierarchyEntryTextOps,
+    .pictures = kPictureOps,
+    .listViews = kListViewOps,
+    .toolkit = kToolkitOps,
 };
 
 // Tables that plug-ins ask for and never call.

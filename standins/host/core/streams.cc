@@ -4,12 +4,42 @@
 
 namespace standin {
 namespace {
+
+class ProcedureReader : public Stream {
+ public:
+  ProcedureReader(const StreamProcedures& procedures, void* clientData)
+      : procedures_(procedures), context_(clientData) {}
+  ~ProcedureReader() override { CallPlugin(procedures_.destroy, context_); }
+
+  size_t Read(std::span<char> buffer) override {
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+      const size_t length =
+          CallPlugin(procedures_.read, buffer.data() + filled, buffer.size() - filled, context_);
+      if (length == 0) break;
+      filled += length;
+    }
+    return filled;
+  }
+
+ private:
+  StreamProcedures procedures_;
+  void* context_;
+};
+
 namespace streams {
 
 constexpr char kName[] = "streams";
 
 QSStream OpenMemory(const char* bytes, uint32_t length) {
   return Streams::Get().Lend(std::make_unique<MemoryReader>(std::string_view(bytes, length)));
+}
+
+QSStream OpenProcedures(const StreamProcedures* procedures, void* clientData) {
+  if (procedures->size != sizeof(StreamProcedures)) throw HostError(kHostErrBadParameter);
+  // Nothing may fail once the stream exists, because its end frees the client data.
+  Gate::Get().Allocate();
+  return Streams::Get().loans.Lend(std::make_unique<ProcedureReader>(*procedures, clientData));
 }
 
 size_t Read(void* buffer, size_t itemSize, size_t itemCount, QSStream stream) {
@@ -31,11 +61,8 @@ void Close(QSStream stream) { Streams::Get().loans.TakeBack(static_cast<Stream*>
 }  // namespace
 
 constinit const StreamOps kStreamOps = {
-    ENTRY(streams, OpenMemory),
-    ENTRY(streams, Read),
-    ENTRY(streams, Write),
-    ENTRY(streams, Length),
-    ENTRY_NEVER_RAISES(streams, Close),
+    ENTRY(streams, OpenMemory), ENTRY(streams, OpenProcedures), ENTRY(streams, Read),
+    ENTRY(streams, Write),      ENTRY(streams, Length),         ENTRY_NEVER_RAISES(streams, Close),
 };
 
 // The host's own streams buffer nothing for a filter, so there is nothing to do when one leaves.

@@ -1,6 +1,8 @@
 // The "CoreTool" table: lookups and conversions for the host's own components.
 #pragma once
 
+#include "platform/morvane/charset.h"
+#include "platform/morvane/date.h"
 #include "platform/morvane/file_system.h"
 #include "platform/morvane/progress.h"
 #include "platform/morvane/types.h"
@@ -39,5 +41,7 @@ struct CoreToolTable {
   const void* (*GetTable)(QSAtom name, uint32_t version);
   DocumentToolOps documents;
   UnicodeToolOps unicode;
+  CharsetOps charsets;
+  ClockOps clock;
   FileToolOps files;
 };

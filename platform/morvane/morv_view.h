@@ -3,6 +3,7 @@
 
 #include "platform/morvane/alert.h"
 #include "platform/morvane/dialog_windows.h"
+#include "platform/morvane/date.h"
 #include "platform/morvane/file_system.h"
 #include "platform/morvane/icon.h"
 #include "platform/morvane/page_view.h"
@@ -83,6 +84,7 @@ struct MorvViewTable {
   PreferenceGetterOps preferences;
   PeriodicOps periodic;
   LocaleOps locale;
+  DateTextOps dateTexts;
   ViewOps views;
   NotificationOps notifications;
   WindowOps windows;

@@ -9,4 +9,6 @@ struct QSExtraTable {
   TextOps texts;
   CabinetOps cabinets;
   DateOps dates;
+  TimeSpanOps timeSpans;
+  PeriodOps periods;
 };

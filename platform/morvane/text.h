@@ -38,6 +38,9 @@ struct TextOps {
   void (*ApplyFilter)(QSText text, TextFilter filter);
   // Every CR LF and every other CR becomes LF.
   void (*NormalizeLineEnds)(QSText text);
+  // Two ASCII letters, the first in the high byte; 0 is none. Only `Duplicate` passes them on.
+  void (*SetLanguage)(QSText text, uint16_t language);
+  void (*SetCountry)(QSText text, uint16_t country);
 
   // PDF text: PDFDocEncoding where that loses nothing, else UTF-16BE behind FE FF.
   QSText (*FromPdfText)(const char* bytes);

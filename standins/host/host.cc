@@ -28,6 +28,7 @@
 #include "standins/host/values/cabinets.h"
 #include "standins/host/values/dates.h"
 #include "standins/host/values/texts.h"
+#include "standins/host/values/time_spans.h"
 
 namespace standin {
 
@@ -43,6 +44,7 @@ struct Host::Facilities {
   Texts texts;
   Cabinets cabinets;
   Dates dates;
+  TimeSpans timeSpans;
   Streams streams;
   FileSystems fileSystems;
   Preferences preferences;
@@ -76,6 +78,7 @@ std::string Host::Leaks() const {
       {facilities_->texts.loans.Count(), "texts"},
       {facilities_->cabinets.loans.Count(), "cabinets"},
       {facilities_->dates.loans.Count(), "dates"},
+      {facilities_->timeSpans.loans.Count(), "time spans"},
       {facilities_->streams.loans.Count(), "streams"},
       {facilities_->dialogs.loans.Count(), "dialogs"},
       {facilities_->dialogServices.wrappers.Count(), "window wrappers"},

@@ -48,9 +48,12 @@
 #include "standins/host/ui/resources.h"
 #include "standins/host/ui/windows.h"
 #include "standins/host/values/cabinets.h"
+#include "standins/host/values/date_texts.h"
 #include "standins/host/values/dates.h"
 #include "standins/host/values/fixed.h"
+#include "standins/host/values/scripts.h"
 #include "standins/host/values/texts.h"
+#include "standins/host/values/time_spans.h"
 
 namespace standin {
 namespace {
@@ -121,6 +124,8 @@ const QSExtraTable kQSExtra = {
     .texts = kTextOps,
     .cabinets = kCabinetOps,
     .dates = kDateOps,
+    .timeSpans = kTimeSpanOps,
+    .periods = kPeriodOps,
 };
 
 const NoxTable kNox = {
@@ -140,6 +145,7 @@ const MorvViewTable kMorvView = {
     .preferences = kPreferenceGetterOps,
     .periodic = kPeriodicOps,
     .locale = kLocaleOps,
+    .dateTexts = kDateTextOps,
     .views = kViewOps,
     .notifications = kNotificationOps,
     .windows = kWindowOps,
@@ -172,10 +178,9 @@ const MorvViewUserInterfaceTable kMorvViewUserInterface = {
 };
 
 const CoreToolTable kCoreTool = {
-    ENTRY(tables, GetTable),
-    .documents = kDocumentToolOps,
-    .unicode = kUnicodeToolOps,
-    .files = kFileToolOps,
+    ENTRY(tables, GetTable),    .documents = kDocumentToolOps,
+    .unicode = kUnicodeToolOps, .charsets = kCharsetOps,
+    .clock = kClockOps,         .files = kFileToolOps,
 };
 
 const UITCoreTable kUITCore = {
@@ -206,6 +211,7 @@ Tables::Tables() {
   Offer("Core", &kCore, kHostVersion);
   Offer("CoreTool", &kCoreTool, kCoreToolVersion);
   Offer("DigSigPrivHFT", &kDigSigTable, kHostVersion);
+  Offer("MorvScriptInterface", &kMorvScriptInterfaceTable, kHostVersion);
   Offer("MorvSupport", &kMorvSupport, kHostVersion);
   Offer("MorvView", &kMorvView, kHostVersion);
   Offer("MorvViewUserInterface", &kMorvViewUserInterface, kHostVersion);

@@ -37,7 +37,7 @@ EncodedBytes Encode(const fs::path& path) {
 // A "?" in place of a character would name another item.
 std::optional<std::string> EncodeExactly(const fs::path& path) {
   const EncodedBytes encoded = Encode(path);
-  return encoded.lossy ? std::nullopt : std::optional(encoded.bytes);
+  return encoded.lost > 0 ? std::nullopt : std::optional(encoded.bytes);
 }
 
 // "/C/Reports" is "C:/Reports".

@@ -107,10 +107,12 @@ std::u16string FromCharset(std::string_view bytes, HostCharset charset) {
 
 EncodedBytes ToCharset(std::u16string_view units, HostCharset charset) {
   if (auto bytes = EncodeExactly(units, charset)) return {std::move(*bytes)};
-  EncodedBytes result = {"", /*lossy=*/true};
+  EncodedBytes result;
   while (!units.empty()) {
     const std::u16string_view character = FirstCharacter(units);
-    result.bytes += EncodeExactly(character, charset).value_or("?");
+    const std::optional<std::string> bytes = EncodeExactly(character, charset);
+    result.bytes += bytes.value_or("?");
+    if (!bytes) ++result.lost;
     units.remove_prefix(character.size());
   }
   return result;

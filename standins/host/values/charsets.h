@@ -16,7 +16,7 @@ std::string ToUtf16BigEndian(std::u16string_view units);
 
 struct EncodedBytes {
   std::string bytes;
-  bool lossy = false;  // Some character became "?".
+  size_t lost = 0;  // The characters that became "?".
 };
 
 // Both throw HostError for a character set that the host does not know.

@@ -16,5 +16,6 @@ struct Dates : Facility<Dates> {
 };
 
 extern const DateOps kDateOps;
+extern const ClockOps kClockOps;
 
 }  // namespace standin

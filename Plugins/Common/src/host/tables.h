@@ -10,6 +10,7 @@
 struct CoreTable;
 struct CoreToolTable;
 struct DigSigTable;
+struct MorvScriptInterfaceTable;
 struct MorvSupportTable;
 struct MorvViewTable;
 struct MorvViewUserInterfaceTable;
@@ -30,6 +31,7 @@ inline QSBool gSandboxed = 0;
 inline const CoreTable* gCoreHFT = nullptr;
 inline const CoreToolTable* gCoreToolHFT = nullptr;
 inline const DigSigTable* gDigSigPrivHFT = nullptr;
+inline const MorvScriptInterfaceTable* gMorvScriptInterfaceHFT = nullptr;  // On first use.
 inline const MorvSupportTable* gMorvSupportHFT = nullptr;
 inline const MorvViewTable* gMorvViewHFT = nullptr;
 inline const MorvViewUserInterfaceTable* gMorvViewUserInterfaceHFT = nullptr;
@@ -44,6 +46,7 @@ inline const WinTable* gWinHFT = nullptr;
 inline uint32_t gCoreHFTVersion = 0;
 inline uint32_t gCoreToolHFTVersion = 0;
 inline uint32_t gDigSigPrivHFTVersion = 0;
+inline uint32_t gMorvScriptInterfaceHFTVersion = 0;
 inline uint32_t gMorvSupportHFTVersion = 0;
 inline uint32_t gMorvViewHFTVersion = 0;
 inline uint32_t gMorvViewUserInterfaceHFTVersion = 0;

@@ -79,8 +79,7 @@ std::string ToBigEndian(std::u16string_view units) {
   return bytes;
 }
 
-std::string BytesOfChar(const Text* text, uint32_t codePoint) {
-  if (!IsUtf16(text)) return {static_cast<char>(codePoint)};
+std::string Utf16OfChar(uint32_t codePoint) {
   char16_t pair[] = {static_cast<char16_t>(codePoint), 0};
   SplitToSurrogates(codePoint, &pair[0], &pair[1]);
   return ToBigEndian({pair, pair[1] != 0 ? 2U : 1U});

@@ -29,12 +29,17 @@ inline std::string_view AllBytes(const Text* text) {
 
 std::u16string FromBigEndian(std::string_view bytes);
 std::string ToBigEndian(std::u16string_view units);
+std::string Utf16OfChar(uint32_t codePoint);
+
 // The bytes that stand for a code point in `text`.
-std::string BytesOfChar(const Text* text, uint32_t codePoint);
+inline std::string BytesOfChar(const Text* text, uint32_t codePoint) {
+  return IsUtf16(text) ? Utf16OfChar(codePoint) : std::string(1, static_cast<char>(codePoint));
+}
 
 // The whole units behind the mark, until the text changes. A position is an offset into `bytes`.
 struct Content {
   explicit Content(const Text* text);
+  Content(std::string_view units, size_t unitWidth) : bytes(units), width(unitWidth) {}
 
   size_t End() const { return bytes.size(); }
   bool IsHighSurrogate(size_t at) const;
@@ -70,5 +75,23 @@ Text* SetContent(Text* text, TextTag tag, std::string_view content);
 // Stores bytes as they come from outside: with their mark, and perhaps a language escape.
 Text* Import(Text* text, TextTag tag, std::string_view bytes);
 void ReadLanguageEscape(Text* text);
+
+// A text outside of any record, for the results of conversions that are only passing through.
+struct Value {
+  TextTag tag;
+  std::string content;
+};
+
+std::string ToUtf16(std::string_view bytes, HostCharset charset);
+// The content of a text as big-endian UTF-16.
+std::string Utf16Of(const Text* text);
+// What ConvertTo would make of such units, and of a text.
+Value Encode(std::string_view utf16, TextTag target);
+Value Converted(const Text* text, TextTag target);
+inline Text* SetValue(Text* text, const Value& value) {
+  return SetContent(text, value.tag, value.content);
+}
+
+std::u32string CodePointsOf(const Text* text);
 
 }  // namespace veltr::encoded

@@ -1,20 +1,10 @@
 #include "tests/support/host_test.h"
 
-#include "host/atoms.h"
-#include "host/tables.h"
-#include "standins/host/plugin.h"
-#include "standins/host/tables.h"
+#include "tests/support/host_binding.h"
 
 namespace test {
 
-HostTest::HostTest() {
-  static ExtensionRec extension;
-  veltr::gExtensionId = &extension;
-  veltr::gPluginModule = os::ExecutableModule();
-  veltr::gCoreHFT = standin::Tables::Get().Core();
-  EXPECT_TRUE(veltr::AcquireHandshakeTables() && veltr::ImportComponentTables());
-  veltr::InitAtomTable();
-}
+HostTest::HostTest() { EXPECT_TRUE(BindToHost()); }
 
 HostTest::~HostTest() { EXPECT_EQ(host.Leaks(), ""); }
 

@@ -28,6 +28,7 @@ class RunningPlugin {
   // Unloads the plug-in, whose documents must be closed, and answers the host's Leaks.
   std::string Stop();
 
+  const standin::Host& Host() const { return host_; }
   const standin::Plugin& Plugin() const { return plugin_.value(); }
 
  private:

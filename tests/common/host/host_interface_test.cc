@@ -66,6 +66,12 @@ TEST_F(HostInterface, WhatTheHostFailsToTakeOverIsStillFreed) {
   EXPECT_EQ(host.Leaks(), "1 cabinets");
 }
 
+TEST_F(HostInterface, BytesThatOnlyBeginLikeUtf16AreHandedOverTerminated) {
+  const UniqueCabinet cabinet = NewCabinet();
+  PutStringCopy(cabinet.get(), "key", "\xFE\xFFodd");
+  EXPECT_EQ(GetStringCopy(cabinet.get(), "key"), "\xFE\xFFodd");
+}
+
 TEST_F(HostInterface, AHostThatCannotTellVersionsGetsTheFallBackList) {
   standin::Tables::Get().SetVersion("PDSysFont", 0x40007);
   uint32_t version = 0;

@@ -70,8 +70,10 @@ TEST_F(Urls, MalformedOnesAreRefused) {
     EXPECT_EQ(ParseUrl(url, &record), UrlError::kMalformed) << url;
   }
   EXPECT_EQ(ParseUrl(nullptr, &record), UrlError::kBadParameter);
-  EXPECT_EQ(Output(ResolveUrl, "a", "\xFE\xFF\0A\0"), "(refused)");
-  EXPECT_EQ(error, UrlError::kBadParameter);
+  for (const char* marked : {"\xFE\xFF\0A\0", "\xFE\xFFno zero unit"}) {
+    EXPECT_EQ(Output(ResolveUrl, "a", marked), "(refused)");
+    EXPECT_EQ(error, UrlError::kBadParameter);
+  }
 }
 
 TEST_F(Urls, AreNormalised) {

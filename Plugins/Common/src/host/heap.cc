@@ -48,9 +48,10 @@ void HeapFreeIfSet(void* block) {
 }
 
 HeapPtr<char> NewHeapString(std::string_view bytes) {
-  constexpr uint32_t kTerminator = 2;
-  if (bytes.size() > kLargestBlock - kTerminator) RaiseHostError(kHostErrOutOfMemory);
-  const uint32_t size = static_cast<uint32_t>(bytes.size()) + kTerminator;
+  // Any bytes may begin like UTF-16, whose zero unit lies at an even offset.
+  const uint32_t terminator = bytes.size() % 2 == 0 ? 2 : 3;
+  if (bytes.size() > kLargestBlock - terminator) RaiseHostError(kHostErrOutOfMemory);
+  const uint32_t size = static_cast<uint32_t>(bytes.size()) + terminator;
   HeapPtr<char> copy(static_cast<char*>(HeapAllocZeroedOrRaise(1, size)));
   std::copy(bytes.begin(), bytes.end(), copy.get());
   return copy;

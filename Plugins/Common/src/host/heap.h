@@ -26,7 +26,7 @@ struct HeapDeleter {
 template <typename T>
 using HeapPtr = std::unique_ptr<T, HeapDeleter>;
 
-// A copy of `bytes` with two zero bytes behind it. Raises when there is no memory.
+// A copy of `bytes` that ends in either encoding. Raises when there is no memory.
 HeapPtr<char> NewHeapString(std::string_view bytes);
 
 }  // namespace veltr

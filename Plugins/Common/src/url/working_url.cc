@@ -8,7 +8,8 @@
 namespace veltr {
 
 bool WorkingUrl::Parse(const char* url, UrlError& error) {
-  if (!url || (IsMarked(url) && UCSMarkedByteLen(url) < 0)) {
+  // UTF-16 is refused unmeasured: a byte string may begin like it, and has no zero unit to end at.
+  if (!url || IsMarked(url)) {
     error = UrlError::kBadParameter;
     return false;
   }

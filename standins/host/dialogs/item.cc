@@ -164,8 +164,9 @@ std::u16string WDGItemRec::FieldText() const {
 }
 
 void WDGItemRec::SetFieldText(std::u16string value) {
-  for (const auto& entry : list.entries) {
-    if (IsPopup()) entry->selected = entry.get() == standin::FindEntry(list, value);
+  if (IsPopup()) {
+    WDGEntry match = standin::FindEntry(list, value);
+    for (const auto& entry : list.entries) entry->selected = entry.get() == match;
   }
   (IsEditable() || IsPopup() ? typed : text) = std::move(value);
 }

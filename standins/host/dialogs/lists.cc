@@ -13,11 +13,6 @@ constexpr uint32_t kFirstColumnId = 100;
 
 bool IsInHierarchy(WDGEntry entry) { return Require(entry).list->item->type == kHierarchyListType; }
 
-std::u16string& TextOf(WDGEntry entry, bool inHierarchy) {
-  if (IsInHierarchy(entry) != inHierarchy) throw HostError(kHostErrWrongType);
-  return entry->text;
-}
-
 namespace lists {
 
 constexpr char kName[] = "lists";
@@ -64,25 +59,24 @@ void SetSelected(WDGEntry entry, QSBool selected) { Require(entry).selected = se
 
 }  // namespace entries
 
-namespace entry_text {
+// The entries of hierarchy lists have a group of their own, and neither group takes the other's.
+template <bool InHierarchy>
+struct EntryText {
+  static constexpr char kName[] = "entryText";
 
-constexpr char kName[] = "entryText";
+  static std::u16string& Of(WDGEntry entry) {
+    if (IsInHierarchy(entry) != InHierarchy) throw HostError(kHostErrWrongType);
+    return entry->text;
+  }
 
-uint32_t GetLength(WDGEntry entry) { return LengthOf(TextOf(entry, false)); }
-void Get(WDGEntry entry, char16_t* out, uint32_t size) { CopyOut(TextOf(entry, false), out, size); }
-void Set(WDGEntry entry, const char16_t* text) { TextOf(entry, false) = text; }
+  static uint32_t GetLength(WDGEntry entry) { return LengthOf(Of(entry)); }
+  static void Get(WDGEntry entry, char16_t* out, uint32_t size) { CopyOut(Of(entry), out, size); }
+  static void Set(WDGEntry entry, const char16_t* text) { Of(entry) = text; }
+};
 
-}  // namespace entry_text
-
-namespace hierarchy_text {
-
-constexpr char kName[] = "hierarchyEntryText";
-
-uint32_t GetLength(WDGEntry entry) { return LengthOf(TextOf(entry, true)); }
-void Get(WDGEntry entry, char16_t* out, uint32_t size) { CopyOut(TextOf(entry, true), out, size); }
-void Set(WDGEntry entry, const char16_t* text) { TextOf(entry, true) = text; }
-
-}  // namespace hierarchy_text
+template <typename Group>
+constexpr DialogTextOps<WDGEntry> kTextOpsOf = {ENTRY(Group, GetLength), ENTRY(Group, Get),
+                                                ENTRY(Group, Set)};
 
 namespace pictures {
 
@@ -149,11 +143,8 @@ constinit const EntryOps kEntryOps = {
     ENTRY(entries, SetSelected),
 };
 
-constinit const DialogTextOps<WDGEntry> kEntryTextOps = {
-    ENTRY(entry_text, GetLength), ENTRY(entry_text, Get), ENTRY(entry_text, Set)};
-
-constinit const DialogTextOps<WDGEntry> kHierarchyEntryTextOps = {
-    ENTRY(hierarchy_text, GetLength), ENTRY(hierarchy_text, Get), ENTRY(hierarchy_text, Set)};
+constinit const DialogTextOps<WDGEntry> kEntryTextOps = kTextOpsOf<EntryText<false>>;
+constinit const DialogTextOps<WDGEntry> kHierarchyEntryTextOps = kTextOpsOf<EntryText<true>>;
 
 constinit const PictureOps kPictureOps = {ENTRY(pictures, GetList), ENTRY(pictures, CreateList),
                                           ENTRY(pictures, Add), ENTRY(pictures, Assign)};

@@ -63,6 +63,14 @@ TEST_F(FrameworkTest, EachButtonObjectGoesOnceHoweverTheDialogEnds) {
          standin::MainLoop::Get().RunDeferred();
        },
        "deleted "},
+      {[&] {
+         auto* dialog = new SampleDialog(log);
+         WDGDialog shown = dialog->Open();
+         DeferredDeleteDialog(dialog);
+         Wdg().dialogs.Destroy(shown);
+         standin::MainLoop::Get().RunDeferred();
+       },
+       "destroyed deleted "},
   };
   for (const bool itemsFirst : {false, true}) {
     Dialogs().itemsEndFirst = itemsFirst;

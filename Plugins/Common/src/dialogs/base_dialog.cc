@@ -41,7 +41,7 @@ WDGDialog BaseWDGDialog::Create(uint32_t options, HostModule module, ViewDoc doc
   const DialogRequest request =
       RequestFor(options, module, name, layoutId, style, GetDialogParentWindow(document, style));
   dialog_ = Wdg().dialogs.Create(&request);
-  created_ = dialog_ != nullptr;
+  ownedByDialog_ = dialog_ && !callerOwned_;
   return dialog_;
 }
 
@@ -90,7 +90,7 @@ void BaseWDGDialog::DialogDestroyProc(WDGDialog dialog) {
   Contain([object] { object->Destroy(); });
   object->dialog_ = nullptr;
   object->initialised_ = false;
-  if (object->created_ && !object->callerOwned_) delete object;
+  if (object->ownedByDialog_) delete object;
 }
 
 DialogRequest BaseWDGDialog::RequestFor(uint32_t options, HostModule module, const char* name,

@@ -42,6 +42,9 @@ class BaseWDGDialog : public IWDGDialog {
   ItemId Modal(uint32_t options, HostModule module, ViewDoc document, const char* name,
                int32_t layoutId, int32_t style);
 
+  // Takes this object back from the dialog that Create has made, whose end no longer deletes it.
+  void Reclaim() { ownedByDialog_ = false; }
+
   // Null before Init and after Destroy.
   WDGDialog HostDialog() const { return dialog_; }
 
@@ -61,8 +64,8 @@ class BaseWDGDialog : public IWDGDialog {
   ItemId RunInSandbox();
 
   WDGDialog dialog_ = nullptr;
-  bool callerOwned_ = false;  // Set by Modal.
-  bool created_ = false;      // Create has succeeded.
+  bool callerOwned_ = false;  // Set by Modal, which also ends the host dialog.
+  bool ownedByDialog_ = false;
   bool analytics_ = true;
   bool initialised_ = false;
 };

@@ -78,7 +78,8 @@ IconBundle CreateIconBundleFromNames(const char* normal, const char* disabled,
                                      const char* highlighted) {
   std::vector<UniqueStream> streams;
   for (const char* name : {normal, disabled, highlighted}) {
-    UniqueStream stream = name && *name ? OpenResourceStream(name) : nullptr;
+    if (!name || !*name) continue;
+    UniqueStream stream = OpenResourceStream(name);
     if (!stream) continue;
     streams.push_back(std::move(stream));
     if (std::strstr(name, ".bundle"))

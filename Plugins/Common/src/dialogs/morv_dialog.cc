@@ -238,6 +238,7 @@ void CMorvWDGDialog::DeleteButtons() {
 
 void DeferredDeleteDialog(CMorvWDGDialog* dialog) {
   if (!dialog) return;
+  dialog->Reclaim();  // The host dialog may well end before the host is idle.
   TryHost([dialog] { dialog->Hide(); });
   gMorvViewUserInterfaceHFT->Defer(DeleteDialogProc, dialog, 0, "CMorvWDGDialog",
                                    "DeleteDialogProc");

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/morvane/alert.h"
-#include "platform/morvane/dialog_windows.h"
 #include "platform/morvane/date.h"
+#include "platform/morvane/dialog_windows.h"
 #include "platform/morvane/file_system.h"
 #include "platform/morvane/icon.h"
 #include "platform/morvane/page_view.h"

@@ -1,8 +1,9 @@
 #include "standins/xmp/packet.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <functional>
-#include <pugixml.hpp>
 #include <set>
 #include <stdexcept>
 

@@ -2,9 +2,10 @@
 // written, references and line ends included, so that saving it changes none of them.
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <map>
 #include <optional>
-#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <string_view>

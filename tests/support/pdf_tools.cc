@@ -76,10 +76,11 @@ std::string AwkwardPdf() {
       "<< /Type /Catalog /Pages 2 0 R /Metadata 3 0 R /AcroForm << /Fields [5 0 R] >> "
       "/Odd#20name#23 [-.5 +1.250 9007199254740993 true null () <00ff0d> (a\\(\\\\) 99 0 R] >>",
       "",  // The page tree, below.
-      StreamObject("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
-                   "<rdf:Description rdf:about='' xmlns:x='http://example.com/x/' x:note='Hush xmp'/>"
-                   "</rdf:RDF>",
-                   "/Type /Metadata /Subtype /XML"),
+      StreamObject(
+          "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+          "<rdf:Description rdf:about='' xmlns:x='http://example.com/x/' x:note='Hush xmp'/>"
+          "</rdf:RDF>",
+          "/Type /Metadata /Subtype /XML"),
       "<< /Title (Awkward) /Author (Hush author) >>",
       "<< /FT /Tx /T (Hush field) /V (Hush value) >>",
       "<< /Font << /F << /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >> >> >>",
@@ -88,7 +89,8 @@ std::string AwkwardPdf() {
       // Ends inside a clip, scaled, and in white, with "Q"s where they are no operators.
       StreamObject("BI /W 4 /H 1 /BPC 8 /CS /G ID \x20Q\x20Q\nEI % Q\n" + text +
                    "1 g 0 0 9 9 re W n .1 0 0 .1 0 0 cm q 3 Tr q /Q BMC"),
-      StreamObject("30 20 67 20 3130 20 3130 20 39 20 39 20 7265 20 66>", "/Filter /ASCIIHexDecode"),
+      StreamObject("30 20 67 20 3130 20 3130 20 39 20 39 20 7265 20 66>",
+                   "/Filter /ASCIIHexDecode"),
   };
   std::string kids;
   const char* const pages[] = {

@@ -111,7 +111,8 @@ void MarkPage(const Page& page, MarkingKind kind, const Marking& marking, NoxObj
   const std::string name = ResourceName(kind);
   DictAt(resources, "Font").Put(name, font);
 
-  std::string operators = "/Artifact << /Type /Pagination /Subtype /" + RoleOf(kind) + " >> BDC q\n";
+  std::string operators =
+      "/Artifact << /Type /Pagination /Subtype /" + RoleOf(kind) + " >> BDC q\n";
   if (kind == MarkingKind::kWatermark) {
     DictAt(resources, "ExtGState").Put(name, Dict{}).Put("ca", NoxObjRec::Real{kWatermarkOpacity});
     operators += NameSyntax(name) + " gs\n";
@@ -121,7 +122,8 @@ void MarkPage(const Page& page, MarkingKind kind, const Marking& marking, NoxObj
   // Another program may have added content behind the guards, so they are always made anew.
   Array streams = ContentsOf(page);
   std::erase_if(streams, HasRole(kGuardRole));
-  const auto ownEnd = std::stable_partition(streams.begin(), streams.end(), std::not_fn(IsMarkingStream));
+  const auto ownEnd =
+      std::stable_partition(streams.begin(), streams.end(), std::not_fn(IsMarkingStream));
   Array contents(streams.begin(), ownEnd);
   AddGuards(objects, contents);
   contents.insert(contents.end(), ownEnd, streams.end());

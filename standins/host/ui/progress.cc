@@ -58,9 +58,14 @@ uint32_t GetDuration(void* clientData) { return StateOf(clientData).duration; }
 uint32_t GetValue(void* clientData) { return StateOf(clientData).value; }
 
 constexpr ProgressMonitor kMonitor = {
-    .size = sizeof(ProgressMonitor), ENTRY(progress, Begin),    ENTRY_NEVER_RAISES(progress, End),
-    ENTRY(progress, SetDuration),    ENTRY(progress, SetValue), ENTRY(progress, GetDuration),
-    ENTRY(progress, GetValue),       ENTRY(progress, SetText),
+    .size = sizeof(ProgressMonitor),
+    ENTRY(progress, Begin),
+    ENTRY_NEVER_RAISES(progress, End),
+    ENTRY(progress, SetDuration),
+    ENTRY(progress, SetValue),
+    ENTRY(progress, GetDuration),
+    ENTRY(progress, GetValue),
+    ENTRY(progress, SetText),
 };
 
 const ProgressMonitor* GetMonitor(void** clientData) {

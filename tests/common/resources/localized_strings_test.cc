@@ -115,7 +115,9 @@ TEST_F(LocalizedStrings, ComeFromTheModuleOfTheHostsLanguageOnceItIsChosen) {
   ASSERT_TRUE(LoadLanguageResourceModule());
   SetLanguage("ENU");
   ASSERT_TRUE(LoadLanguageResourceModule());
-  EXPECT_EQ(Text(IDS_PROGMON_STAGE5), "\xC3\x96" "ffnen");
+  EXPECT_EQ(Text(IDS_PROGMON_STAGE5),
+            "\xC3\x96"
+            "ffnen");
 }
 
 TEST_F(LocalizedStrings, EnglishAsksForNoModule) {

@@ -220,9 +220,9 @@ TEST_F(TextWrapperTest, ExtractsWhatLiesBetweenTwoTexts) {
     const char16_t* found;
     int32_t next;
   } cases[] = {
-      {0, u"<", u">", u"b", 8},       {8, u"<", u">", u"cd", 14},    {2, u"", u">", u"<b", 8},
-      {0, u"<", u"", u"b><cd", 14},   {0, u"<", u"<", u"b>", 10},    {0, u"d", u">", u"", 14},
-      {0, u"[", u">", u"(none)", 0},  {14, u"", u"", u"(none)", 0},  {-2, u"", u"", u"(none)", 0},
+      {0, u"<", u">", u"b", 8},      {8, u"<", u">", u"cd", 14},   {2, u"", u">", u"<b", 8},
+      {0, u"<", u"", u"b><cd", 14},  {0, u"<", u"<", u"b>", 10},   {0, u"d", u">", u"", 14},
+      {0, u"[", u">", u"(none)", 0}, {14, u"", u"", u"(none)", 0}, {-2, u"", u"", u"(none)", 0},
   };
   for (const auto& c : cases) {
     TextWrapper out = Wrap(u"old");

@@ -54,8 +54,9 @@ class XmpClient : public testing::Test {
 
 TEST_F(XmpClient, WalksOneSchemaUnderTheLibrarysPrefix) {
   const std::string longText(5000, 'x');
-  const TXMPMeta meta = Parse("<a:long>" + longText + "</a:long><own:n>1</own:n><a:short>y</a:short>" +
-                              "<a:list><r:Bag><r:li>z</r:li></r:Bag></a:list>");
+  const TXMPMeta meta =
+      Parse("<a:long>" + longText + "</a:long><own:n>1</own:n><a:short>y</a:short>" +
+            "<a:list><r:Bag><r:li>z</r:li></r:Bag></a:list>");
   EXPECT_THAT(Rest({meta, kSchema}), ElementsAre("a:long=" + longText, "a:short=y", "a:list=..."));
   EXPECT_THAT(Rest({meta, PDFX_NAMESPACE}), ElementsAre("pdfx:n=1"));
   EXPECT_THAT(Rest({meta, "http://example.org/none/"}), IsEmpty());

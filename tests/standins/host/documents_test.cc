@@ -58,7 +58,8 @@ TEST_F(HostDocumentsTest, ANewStreamIsEncodedAsItsAttributesSay) {
     const std::string bytes = "skip" + std::string(size, 'x') + "rest";
     const veltr::UniqueStream source(
         veltr::gMorvSupportHFT->streams.OpenMemory(bytes.data(), bytes.size()));
-    NoxObjRec* stream = nox.NewStream(objects, source.get(), 4, true, &attributes, nox.Null(), size);
+    NoxObjRec* stream =
+        nox.NewStream(objects, source.get(), 4, true, &attributes, nox.Null(), size);
     const veltr::UniqueStream decoded(nox.OpenStream(stream, NoxStreamMode::kDecoded));
     EXPECT_TRUE(Stream::Of(decoded.get()).ReadToEnd() == std::string(size, 'x')) << size;
 
@@ -71,7 +72,8 @@ TEST_F(HostDocumentsTest, ANewStreamIsEncodedAsItsAttributesSay) {
 
 TEST_F(HostDocumentsTest, SavesAChainTooLongToRecurseInto) {
   NoxObjRec* last = &objects->Root();
-  for (int i = 0; i < 50'000; ++i) last = &last->Put("Next", objects->NewIndirect(NoxObjRec::Dict{}));
+  for (int i = 0; i < 50'000; ++i)
+    last = &last->Put("Next", objects->NewIndirect(NoxObjRec::Dict{}));
   last->Put("Title", NoxObjRec::String{"The end"});
   EXPECT_EQ(AllContent(*SaveImage(*document)).back(), "The end");
 }

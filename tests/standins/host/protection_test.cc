@@ -24,11 +24,21 @@ constexpr int32_t kBlockSize = 4;
 enum class Fault {
   kNone,
   // Of opening and saving.
-  kInvalidDict, kStringFails, kStringOverruns, kNoProcedures, kBlockRaises, kFailedFlag, kCloseRaises,
+  kInvalidDict,
+  kStringFails,
+  kStringOverruns,
+  kNoProcedures,
+  kBlockRaises,
+  kFailedFlag,
+  kCloseRaises,
   // Of opening alone.
-  kNoData, kRefusesUser, kRefusesContent, kEndWithoutFlag,
+  kNoData,
+  kRefusesUser,
+  kRefusesContent,
+  kEndWithoutFlag,
   // Of saving alone.
-  kIncompleteDict, kWritesNothing,
+  kIncompleteDict,
+  kWritesNothing,
 };
 
 struct HandlerState {
@@ -275,7 +285,8 @@ TEST_F(HostProtectionTest, ACopyInAnotherDocumentNeedsNoKey) {
   const UniqueDocument original = NewProtected();
   WriteXmpPacket(*original, "<packet/>");
   UniqueDocument source = OpenImage(SaveImage(*original));
-  NoxObjRec* copy = veltr::gNoxHFT->objects.Copy(&source->Objects().Root(), &target->Objects(), true);
+  NoxObjRec* copy =
+      veltr::gNoxHFT->objects.Copy(&source->Objects().Root(), &target->Objects(), true);
   source.reset();
   EXPECT_EQ(ReadContent(copy->Get("Metadata")), "<packet/>");
 }

@@ -42,7 +42,9 @@ class PdfTest : public testing::Test {
   PdfTest() { Spit(plain, test::AwkwardPdf()); }
 
   // Makes `in` with a line of the shell.
-  void Make(const std::string& line) { ASSERT_EQ(test::Shell(folder.Path(), line).status, 0) << line; }
+  void Make(const std::string& line) {
+    ASSERT_EQ(test::Shell(folder.Path(), line).status, 0) << line;
+  }
 
   std::ptrdiff_t FilesInFolder() const {
     return std::distance(fs::directory_iterator(folder.Path()), {});
@@ -80,7 +82,8 @@ TEST_F(PdfTest, EveryFormOfASoundFileComesBackTheSame) {
     EXPECT_TRUE(test::IsSoundPdf(out));
     EXPECT_TRUE(Render(out) == pages);
     const UniqueDocument again = Open(out);
-    for (const Document* each : {document.get(), again.get()}) each->Objects().trailer->Remove("ID");
+    for (const Document* each : {document.get(), again.get()})
+      each->Objects().trailer->Remove("ID");
     EXPECT_EQ(AllContent(again->Objects()), AllContent(document->Objects()));
     EXPECT_THAT(Slurp(out), HasSubstr("/Odd#20name#23 [ -.5 +1.250 9007199254740993 true null () "
                                       "<00ff0d> (a\\(\\\\) null ]"));
@@ -175,15 +178,20 @@ TEST_F(PdfTest, MarkingsLandInTheirPlaceOnEveryPage) {
     bool (*isInPlace)(Area);
   };
   const Case cases[] = {
-      {MarkingKind::kHeader, {"Confidential", kMarkingCenter, "Helvetica", 10, "C62828"},
+      {MarkingKind::kHeader,
+       {"Confidential", kMarkingCenter, "Helvetica", 10, "C62828"},
        [](Area a) { return a.bottom < 0.15 && std::abs(a.left + a.right - 1) < 0.04; }},
-      {MarkingKind::kHeader, {std::string(300, 'W'), kMarkingCenter, "", 0xFFFFFFFF, "oops"},
+      {MarkingKind::kHeader,
+       {std::string(300, 'W'), kMarkingCenter, "", 0xFFFFFFFF, "oops"},
        [](Area a) { return a.bottom < 0.15 && a.left > 0.02 && a.right < 0.98; }},
-      {MarkingKind::kFooter, {"(Left)", kMarkingLeft, "Courier New", 10, ""},
+      {MarkingKind::kFooter,
+       {"(Left)", kMarkingLeft, "Courier New", 10, ""},
        [](Area a) { return a.top > 0.85 && a.left > 0.02 && a.left < 0.1 && a.right < 0.5; }},
-      {MarkingKind::kFooter, {"Right", kMarkingRight, "Times", 10, ""},
+      {MarkingKind::kFooter,
+       {"Right", kMarkingRight, "Times", 10, ""},
        [](Area a) { return a.top > 0.85 && a.left > 0.5 && a.right > 0.9 && a.right < 0.98; }},
-      {MarkingKind::kWatermark, {"Confidential", kMarkingDiagonal, "Helvetica", 500, "9E9E9E"},
+      {MarkingKind::kWatermark,
+       {"Confidential", kMarkingDiagonal, "Helvetica", 500, "9E9E9E"},
        [](Area a) {
          return a.left > 0.05 && a.top > 0.05 && a.right - a.left > 0.3 && a.bottom - a.top > 0.3 &&
                 std::abs(a.left + a.right - 1) < 0.08 && std::abs(a.top + a.bottom - 1) < 0.08;

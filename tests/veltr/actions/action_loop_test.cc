@@ -68,10 +68,11 @@ TEST_F(JsonActions, CarriesOutEachKindOfAction) {
   const FooterActionData footer(mipns::kActionAddFooter, 2, "F", "Courier", 8, "");
   ASSERT_EQ(Run(List(adhoc, kHeader, watermark, footer, kMetadata)), kActionLoopSucceeded);
 
-  EXPECT_THAT(document->markings,
-              ElementsAre(Pair(MarkingKind::kHeader, Marking{"Geheim ü", 1, "Courier", 9, "102030"}),
-                          Pair(MarkingKind::kFooter, Marking{"F", 2, "Courier", 8, ""}),
-                          Pair(MarkingKind::kWatermark, Marking{"W", 0, "Courier", 40, ""})));
+  EXPECT_THAT(
+      document->markings,
+      ElementsAre(Pair(MarkingKind::kHeader, Marking{"Geheim ü", 1, "Courier", 9, "102030"}),
+                  Pair(MarkingKind::kFooter, Marking{"F", 2, "Courier", 8, ""}),
+                  Pair(MarkingKind::kWatermark, Marking{"W", 0, "Courier", 40, ""})));
   const VELTRSecurityData* const data = GetNewDocSecurityData(document.get());
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->userRights, GetAdhocRightsStore().rights);

@@ -32,7 +32,8 @@ const std::string kTitle =
     "\r\n  <t:title>Zoë&#xD; &lt;<![CDATA[<&>]]></t:title><!-- kept --></rdf:Description>";
 
 std::string Wrapped(const std::string& rdf) {
-  return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"1\"?>\n<w:any xmlns:w=\"http://example.org/w/\">\n" +
+  return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"1\"?>\n<w:any "
+         "xmlns:w=\"http://example.org/w/\">\n" +
          rdf + "\n</w:any>\n" + std::string(300, ' ') + "\n<?xpacket end=\"w\"?>\n";
 }
 
@@ -112,7 +113,8 @@ TEST_F(Metadata, FindsOurPropertiesInEveryFormAndByTheirUriAlone) {
       "<pdfx:MSIP_Label_A>foreign</pdfx:MSIP_Label_A></rdf:Description>";
   Store(Rdf(foreign + "<rdf:Description xmlns:o='" + kOurs + "' o:MSIP_Label_A='\"1\" &amp;' " +
             "o:msip_label_x='' o:Other=''><o:MSIP_LabelB>2</o:MSIP_LabelB></rdf:Description>" +
-            "<rdf:Description><MSIP_Label_A xmlns='" + kOurs + "'>3</MSIP_Label_A></rdf:Description>"));
+            "<rdf:Description><MSIP_Label_A xmlns='" + kOurs +
+            "'>3</MSIP_Label_A></rdf:Description>"));
   EXPECT_EQ(Read(), (LabelMetadata{
                         {"MSIP_Label_A", "\"1\" &"}, {"MSIP_LabelB", "2"}, {"MSIP_Label_A", "3"}}));
   EXPECT_TRUE(RemovePdfxProperties(document.get(), {"MSIP_Label_A", "MSIP_Label_Absent"}));

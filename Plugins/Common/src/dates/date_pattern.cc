@@ -15,7 +15,6 @@ using Text = EncodedTextString;
 
 constexpr std::u32string_view kPatternLetters = U"ymdHhMstZzj";
 constexpr int kNoon = 12;
-constexpr int kMinutesPerHour = 60;
 
 template <typename... Values>
 std::string Print(const char* format, Values... values) {

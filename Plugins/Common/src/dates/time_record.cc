@@ -10,7 +10,6 @@
 namespace veltr {
 namespace {
 
-constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr int kDaysPerWeek = 7;
 constexpr int kFirstTmYear = 1900;

@@ -8,6 +8,8 @@
 
 namespace veltr {
 
+inline constexpr int kMinutesPerHour = 60;
+
 // Local time minus UTC, as of now.
 int16_t LocalZoneOffsetMinutes();
 // The same as a record holds it: cut to half hours.

@@ -57,7 +57,8 @@ HeapPtr<char> CopyMarkedUtf16(QSText text) {
   if (!units) return nullptr;
   const uint32_t length = LengthOf(units.get(), TextKind::kUnicode, UnicodeForm::kUtf16BigEndian);
   HeapPtr<char> marked(static_cast<char*>(HeapAllocZeroed(1, length + 2 * kUnitSize)));
-  if (marked) std::copy_n(units.get(), length, std::copy_n(kUtf16Mark.data(), kUnitSize, marked.get()));
+  if (marked)
+    std::copy_n(units.get(), length, std::copy_n(kUtf16Mark.data(), kUnitSize, marked.get()));
   return marked;
 }
 

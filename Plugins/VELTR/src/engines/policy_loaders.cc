@@ -47,7 +47,8 @@ std::shared_ptr<PolicyEngine> AddEngine(const std::string& userId, const std::st
                                      /*loadSensitivityTypes=*/false,
                                      {}};
   PolicyEngineLoader::ConfigureEngineSettings(settings);
-  return AwaitSdkServingSignIns<PolicyEngine>([&](const auto& context) { profile.AddEngineAsync(settings, context); });
+  return AwaitSdkServingSignIns<PolicyEngine>(
+      [&](const auto& context) { profile.AddEngineAsync(settings, context); });
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ class PolicyEngineLoader {
 std::shared_ptr<mipns::PolicyEngine> LoadPolicyEngine(const std::string& userId,
                                                       const std::string& engineId);
 
-// The host runs it after the SDK has told of a change. When it fails, the old policy stays in force.
+// The host runs it after the SDK has told of a change. When it fails, the old policy stays in
+// force.
 void PerformPolicyChangedProcessing() noexcept;
 
 // Stores the held engine's id as a preference, once. Without an engine it does nothing.

@@ -49,7 +49,9 @@ class LabelChange {
   }
   LabelChange(const LabelChange&) = delete;
   LabelChange& operator=(const LabelChange&) = delete;
-  ~LabelChange() { Contain([this] { RefreshSecurityData(); }); }
+  ~LabelChange() {
+    Contain([this] { RefreshSecurityData(); });
+  }
 
   bool IsPossible() const { return metadata_.has_value(); }
   bool FindsLabel() const { return !metadata_->empty(); }

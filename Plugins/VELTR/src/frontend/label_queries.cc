@@ -1,12 +1,13 @@
 // The members of VELTRServices that ask the policy.
 
+#include "model/label_queries.h"
+
 #include "base/preferences.h"
 #include "base/text_lists.h"
 #include "dispatch/services_dispatch.h"
 #include "frontend/requester.h"
 #include "frontend/services.h"
 #include "host/frame.h"
-#include "model/label_queries.h"
 
 namespace veltr {
 namespace {

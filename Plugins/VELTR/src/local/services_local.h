@@ -9,9 +9,9 @@
 #include "metadata/label_metadata.h"
 #include "model/content_buffer.h"
 #include "model/label_info.h"
-#include "platform/morvane/types.h"
 #include "platform/mipns/protection_handler.h"
 #include "platform/mipns/user_rights.h"
+#include "platform/morvane/types.h"
 #include "security/security_data.h"
 
 namespace veltr {

@@ -46,7 +46,8 @@ VELTRSecurityData& RequireDocSecurityData(PDDoc document, Prefer prefer) {
 
 VELTRSecurityData* GetNewDocSecurityData(PDDoc document) {
   VELTRSecurityData* data = nullptr;
-  if (!TryHost([&] { data = LookUpNewDocSecurityData(document); })) RecordEvent("RMSExceptionAcquiringNewSecData");
+  if (!TryHost([&] { data = LookUpNewDocSecurityData(document); }))
+    RecordEvent("RMSExceptionAcquiringNewSecData");
   return data;
 }
 

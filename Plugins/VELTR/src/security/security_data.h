@@ -71,8 +71,8 @@ class VELTRSecurityData {
 
  private:
   struct State {
-    bool openFailed = false;  // An attempt that could prompt came to nothing; none follows it.
-    bool signatureFlag = false;  // The document is open only to have its signatures checked.
+    bool openFailed = false;      // An attempt that could prompt came to nothing; none follows it.
+    bool signatureFlag = false;   // The document is open only to have its signatures checked.
     bool rightsComputed = false;  // On demand, and anew for every session.
     UsageRights rights;
   };

@@ -51,7 +51,8 @@ void FillList(HWND list, const ListMessages& messages, const StringId* ids, int3
 }  // namespace
 
 void FillComboBox(HostWindow comboBox, const StringId* ids, int32_t selected) {
-  FillList(static_cast<HWND>(comboBox), {CB_ADDSTRING, CB_SETITEMDATA, CB_SETCURSEL}, ids, selected);
+  FillList(static_cast<HWND>(comboBox), {CB_ADDSTRING, CB_SETITEMDATA, CB_SETCURSEL}, ids,
+           selected);
 }
 
 void FillListBox(HostWindow listBox, const StringId* ids, int32_t selected) {

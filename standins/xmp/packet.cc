@@ -47,6 +47,8 @@ pugi::xml_node FindRdf(pugi::xml_node document) {
 // The attributes of RDF itself, and those without a namespace, are syntax.
 bool IsProperty(const Name& name) { return !name.uri.empty() && name.uri != kRdf; }
 
+bool IsDescription(const Name& name) { return name.uri == kRdf && name.local == "Description"; }
+
 Property SimpleProperty(const Name& name, std::string value) {
   return {name.uri, name.prefix, name.local, std::move(value), false, {}};
 }
@@ -76,7 +78,7 @@ void ReadProperties(pugi::xml_node description, const Scope& scope, std::vector<
   for (const pugi::xml_node element : Elements(description)) {
     const Scope inner(element, &scope);
     const Name name = inner.Resolve(element);
-    if (name.uri == kRdf && name.local == "Description") {
+    if (IsDescription(name)) {
       ReadProperties(element, inner, into);  // The long form of a structure.
     } else if (IsProperty(name)) {
       const std::vector<pugi::xml_node> children = Elements(element);
@@ -96,23 +98,30 @@ bool HasProperties(pugi::xml_node description, const Scope& scope) {
          });
 }
 
-// Every occurrence goes, and with it a description that held nothing else.
-void Remove(pugi::xml_node document, const std::string& uri, const std::string& local) {
+// Every occurrence that ReadProperties finds goes, and with it a description that held nothing
+// else.
+void RemoveFrom(pugi::xml_node description, const Scope& scope, const std::string& uri,
+                const std::string& local) {
   const auto matches = [&](const Name& name) { return name.uri == uri && name.local == local; };
+  bool removed = false;
+  for (pugi::xml_attribute next = description.first_attribute(); next;) {
+    const pugi::xml_attribute attribute = std::exchange(next, next.next_attribute());
+    if (matches(scope.Resolve(attribute))) removed = description.remove_attribute(attribute);
+  }
+  for (const pugi::xml_node element : Elements(description)) {
+    const Scope inner(element, &scope);
+    if (const Name name = inner.Resolve(element); IsDescription(name)) {
+      RemoveFrom(element, inner, uri, local);
+    } else if (matches(name)) {
+      removed = description.remove_child(element);
+    }
+  }
+  if (removed && !HasProperties(description, scope)) description.parent().remove_child(description);
+}
+
+void Remove(pugi::xml_node document, const std::string& uri, const std::string& local) {
   VisitDescriptions(document, [&](pugi::xml_node description, const Scope& scope) {
-    bool removed = false;
-    for (pugi::xml_attribute next = description.first_attribute(); next;) {
-      const pugi::xml_attribute attribute = std::exchange(next, next.next_attribute());
-      if (matches(scope.Resolve(attribute))) removed = description.remove_attribute(attribute);
-    }
-    for (const pugi::xml_node element : Elements(description)) {
-      if (matches(Scope(element, &scope).Resolve(element))) {
-        removed = description.remove_child(element);
-      }
-    }
-    if (removed && !HasProperties(description, scope)) {
-      description.parent().remove_child(description);
-    }
+    RemoveFrom(description, scope, uri, local);
   });
 }
 

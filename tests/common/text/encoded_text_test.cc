@@ -145,6 +145,14 @@ TEST_F(EncodedText, APairIsOneCharacter) {
   EXPECT_EQ(T::AppendBytes(text.get(), "x"), nullptr);
 }
 
+TEST_F(EncodedText, TrimmingGoesByTheTagAndAddsNothing) {
+  EXPECT_EQ(Raw(T::Trim(Pdf("\xFE\xFFx \0").get())), "\xFE\xFFx");
+  EXPECT_EQ(Raw(T::Trim(Pdf("   \xFE\xFFx").get())), "\xFE\xFFx");
+  const T::Owner odd = Pdf("");
+  EXPECT_EQ(Raw(T::Trim(T::SetSizedBytes(odd.get(), "\xFE\xFF\0 \0xy", kUtf16, 7))),
+            "\xFE\xFF\0x"s);
+}
+
 TEST_F(EncodedText, SearchesReplacesAndSplits) {
   EXPECT_EQ(T::Find(Pdf("aaab").get(), Wide(u"aab").get(), 0), 1);
   EXPECT_EQ(T::Find(Pdf("ab").get(), Pdf("bc").get(), 0), -1);

@@ -60,6 +60,7 @@ TEST(AuthorityTest, TokenUrlReplacesTheLastAuthorize) {
   EXPECT_EQ(TokenUrlOf("https://example.com/authorize/oauth2/authorize?a=1"),
             "https://example.com/authorize/oauth2/token/");
   EXPECT_EQ(TokenUrlOf("https://example.com/login"), "https://example.com/login");
+  EXPECT_EQ(TokenUrlOf("https://authorize.example.com/a"), "https://authorize.example.com/a");
 }
 
 using TokenResponseTest = test::AuthTest;

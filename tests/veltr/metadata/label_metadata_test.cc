@@ -127,6 +127,14 @@ TEST_F(Metadata, FindsOurPropertiesInEveryFormAndByTheirUriAlone) {
   EXPECT_THAT(Stored(), HasSubstr(foreign + "<rdf:Description rdf:about=\"uuid:7\" xmlns:pdfx2="));
 }
 
+TEST_F(Metadata, TakesALabelOffThatStandsInANestedDescription) {
+  Store(Rdf("<rdf:Description><rdf:Description xmlns:o='" + kOurs + "' o:" + kKey +
+            "='x'/></rdf:Description>"));
+  EXPECT_EQ(Read(), (LabelMetadata{{kKey, "x"}}));
+  EXPECT_TRUE(Remove());
+  EXPECT_EQ(Read(), LabelMetadata());
+}
+
 TEST_F(Metadata, NeitherReadsNorOverwritesADamagedOrHostilePacket) {
   const std::string packets[] = {
       "no XML at all",

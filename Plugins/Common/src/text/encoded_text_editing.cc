@@ -37,8 +37,12 @@ Text* CutAt(Text* text, size_t at) {
 
 Text* Shorten(Text* text, bool (*edit)(char*)) {
   if (!Text::Bytes(text)) return text;
-  edit(text->bytes);
-  return Text::SetLength(text, DualStrLen(text->bytes), /*zero=*/false);
+  const Content content(text);
+  Resize(*text, MarkSize(text) + content.End());  // Without an odd last byte.
+  // The tag decides: single-byte text may begin like the mark, whose bytes are no spaces.
+  edit(text->bytes + (!IsUtf16(text) && IsMarked(text->bytes) ? 1 : 0));
+  const size_t length = units::Length(text->bytes, content.width);
+  return Text::SetLength(text, static_cast<int32_t>(length), /*zero=*/false);
 }
 
 }  // namespace

@@ -68,7 +68,10 @@ std::optional<Origin> OriginOf(std::string_view url) {
 
 std::string TokenUrlOf(std::string_view authority) {
   const size_t authorize = authority.rfind("/authorize");
-  return std::string(authority.substr(0, authorize)) + (authorize == kNotFound ? "" : "/token/");
+  const std::string_view head = authority.substr(0, authorize);
+  // In "https://authorize.example.com" that is the host, and the tokens must go to no other.
+  if (authorize == kNotFound || head.ends_with(":/")) return std::string(authority);
+  return std::string(head) + "/token/";
 }
 
 bool IsSameOrigin(std::string_view first, std::string_view second) {

@@ -154,10 +154,12 @@ void Fuzz(std::string_view input) {
   static const std::string heldByPlugin = fixture.run.Host().Leaks();
 
   DocumentImage image = CopyDocument(*fixture.image);
-  for (int count = 0; count < kMaxEdits && !input.empty(); ++count) {
-    Edit(*image, TakeField(input, '\n'));
+  std::string_view lines = input;
+  for (int count = 0; count < kMaxEdits && !lines.empty(); ++count) {
+    Edit(*image, TakeField(lines, '\n'));
   }
   const bool opened = OpenAndCheck(std::move(image));
+  REQUIRE(opened || !input.empty());
 
   // A licence names its authority, but our refresh token goes to no other than our own.
   User& user = User::Get();

@@ -5,32 +5,32 @@
 namespace os {
 namespace {
 
-HWND Native(WindowHandle window) { return static_cast<HWND>(window); }
+HWND NativeWindow(WindowHandle window) { return static_cast<HWND>(window); }
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 }  // namespace
 
 WindowHandle FocusedWindow() { return GetFocus(); }
 WindowHandle FindWindowOfClass(const char* className) { return FindWindowA(className, nullptr); }
-void GiveFocus(WindowHandle window) { SetFocus(Native(window)); }
+void GiveFocus(WindowHandle window) { SetFocus(NativeWindow(window)); }
 
 std::optional<WindowRect> WindowBounds(WindowHandle window) {
   RECT bounds;
-  if (!GetWindowRect(Native(window), &bounds)) return std::nullopt;
+  if (!GetWindowRect(NativeWindow(window), &bounds)) return std::nullopt;
   return WindowRect{bounds.left, bounds.top, bounds.right, bounds.bottom};
 }
 
 void SetWindowBounds(WindowHandle window, const WindowRect& bounds) {
-  MoveWindow(Native(window), bounds.left, bounds.top, bounds.right - bounds.left,
+  MoveWindow(NativeWindow(window), bounds.left, bounds.top, bounds.right - bounds.left,
              bounds.bottom - bounds.top, TRUE);
 }
 
 void* WindowProperty(WindowHandle window, const char16_t* name) {
-  return GetPropW(Native(window), Wide(name));
+  return GetPropW(NativeWindow(window), Wide(name));
 }
 
 void SetWindowProperty(WindowHandle window, const char16_t* name, void* value) {
-  SetPropW(Native(window), Wide(name), value);
+  SetPropW(NativeWindow(window), Wide(name), value);
 }
 
 bool AtomExists(const char16_t* name) { return FindAtomW(Wide(name)) != 0; }

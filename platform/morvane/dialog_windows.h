@@ -53,7 +53,7 @@ struct DialogServiceOps {
   void (*EndModal)(ViewDoc document);  // [never raises]
 
   QSBool (*UsesSandboxedDialogs)();
-  // The record stays the host's. [never raises]
+  // The record stays the host's; null outside of a sandbox. [never raises]
   const SandboxWindows* (*GetSandboxWindows)();
 
   QSBool (*IsDpiAware)();

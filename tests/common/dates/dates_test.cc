@@ -130,6 +130,18 @@ TEST_F(Dates, SpansAndPeriodsAddUp) {
   EXPECT_LT(earlier, date);
   EXPECT_EQ(earlier + (date - earlier), date);
 
+  const HeapPtr<Period> built = NewPeriod();
+  uint32_t value = 0;
+  for (const auto set : {PeriodSetField0, PeriodSetField1, PeriodSetField2, PeriodSetField3,
+                         PeriodSetField4, PeriodSetField5}) {
+    set(*built, ++value);
+  }
+  Period copy = {};
+  PeriodCopy(copy, *built);
+  CTimeSpan span;
+  span = CTimeSpan(copy);
+  EXPECT_EQ(CTimeSpan(span), CTimeSpan(365 + 2 * 30 + 3, 4 * 3600 + 5 * 60 + 6));
+
   const Period period = {{0, 7, 1, 13, 0, 0}};
   const HeapPtr<Period> twice = period + period;
   EXPECT_EQ(*twice, (Period{{1, 2, 3, 2, 0, 0}}));

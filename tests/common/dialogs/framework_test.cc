@@ -178,6 +178,10 @@ TEST_F(FrameworkTest, CallbacksWithoutAnObjectFallBackOnTheHost) {
 TEST_F(FrameworkTest, CancellingIsNoticedAndAnalyticsAreReportedWhenSwitchedOn) {
   standin::Preferences::Get().Set("WDG/EnableWDGAnalytics", true);
   Run([](WDGDialogRec& dialog) { dialog[kOkItemId].Click(); });
+  struct UnreportedDialog : SampleDialog {
+    explicit UnreportedDialog(std::string& log) : SampleDialog(log) { DisableAnalytics(); }
+  };
+  EXPECT_EQ(UnreportedDialog(log).Run(), kOkItemId);
   EXPECT_EQ(standin::Events::Get().recorded, std::vector<std::string>{"Dialog/Close=sample Fine"});
 
   SampleDialog dialog(log);
@@ -192,7 +196,14 @@ TEST_F(FrameworkTest, CancellingIsNoticedAndAnalyticsAreReportedWhenSwitchedOn) 
 TEST_F(FrameworkTest, AnAdministratorCanForbidAnalytics) {
   standin::Preferences::Get().Set("WDG/EnableWDGAnalytics", true);
   standin::Preferences::Get().Set("FeatureLockdown/EnableWDGAnalytics", false);
-  EXPECT_FALSE(IsDialogAnalyticsEnabled());
+  EXPECT_EQ(Run([](WDGDialogRec& dialog) { dialog[kOkItemId].Click(); }), kOkItemId);
+  EXPECT_TRUE(standin::Events::Get().recorded.empty());
+}
+
+TEST_F(FrameworkTest, AIActionsAreOffUntilSwitchedOn) {
+  EXPECT_FALSE(IsAIActionsEnabled());
+  standin::Preferences::Get().Set("Vantrel/AIActionsEnabled", true);
+  EXPECT_TRUE(IsAIActionsEnabled());
 }
 
 TEST_F(FrameworkTest, AModelessDialogStandsOverItsDocumentWhileThatIsOpen) {

@@ -55,6 +55,30 @@ TEST_F(EncodedText, TheMarkDecidesThePdfTagAndTheLanguageEscapeLeavesTheText) {
   EXPECT_EQ(T::Format(text.get(), "%d", 1), nullptr);
 }
 
+TEST_F(EncodedText, TheBufferGrowsByDoublingAndShrinksOnlyWhenLargeAndHalfEmpty) {
+  const T::Owner text = Pdf("");
+  const std::pair<int32_t, int32_t> steps[] = {{29, 32},   {30, 64},   {100, 128}, {0, 128},
+                                               {300, 512}, {254, 512}, {253, 256}, {0, 32}};
+  for (const auto& [length, capacity] : steps) {
+    EXPECT_EQ(T::SetLength(text.get(), length, true)->capacity, capacity) << length;
+  }
+
+  const std::string bytes(29, 'x');
+  T::SetSizedBytes(text.get(), bytes.data(), kPdf, 29);
+  EXPECT_EQ(std::string(text->bytes, 33), bytes + "\0\0\0\0"s);
+  EXPECT_EQ(std::string(T::NewWithRoom(29, kPdf)->bytes, 33), std::string(33, 0));
+}
+
+TEST_F(EncodedText, ARecordIsFreedWithItsBufferEitherWay) {
+  T::Free(Pdf("a").release());
+  T* text = Pdf("b").release();
+  T::DisposeRef(&text);
+  EXPECT_EQ(text, nullptr);
+  T::DisposeRef(&text);
+  T::Free(text);
+  EXPECT_EQ(host.Leaks(), "");
+}
+
 TEST_F(EncodedText, ConversionsGiveTheBytesOfTheCodePagesAndFindTheirScript) {
   const struct {
     const char16_t* units;
@@ -129,6 +153,17 @@ TEST_F(EncodedText, APairIsOneCharacter) {
   EXPECT_EQ(T::LastChar(text.get()), 0x1F511U);
   EXPECT_EQ(T::FindChar(text.get(), 'b', false), 2);
   EXPECT_FALSE(T::RangeIsSingleUnits(text.get(), 0, 0));
+  std::string halves;
+  for (int32_t at = 0; at <= text->length; at += 2) {
+    if (T::IsHighSurrogateAt(text.get(), at)) halves += "H" + std::to_string(at);
+    if (T::IsLowSurrogateAt(text.get(), at)) halves += "L" + std::to_string(at);
+  }
+  EXPECT_EQ(halves, "H4L6H10L12");
+  EXPECT_FALSE(T::IsHighSurrogateAt(Pdf("ab\xD8\x3D").get(), 2));
+  std::string written(9, '-');
+  T::PutCodePoint(0x1F512, written.data() + 2, /*terminate=*/true);
+  T::PutCodePoint(u'Я', written.data(), /*terminate=*/false);
+  EXPECT_EQ(written, "\x04\x2F\xD8\x3D\xDD\x12\0\0-"s);
   std::u32string backwards;
   uint32_t c = 0;
   for (int32_t at = text->length - 2; T::PrevChar(text.get(), &c, &at);) backwards += c;

@@ -60,7 +60,7 @@ Text::Owner Text::NewWithRoom(int32_t length, TextTag tag) {
   Owner text = NewRecord();
   if (!text) return nullptr;
   text->tag = tag;
-  Resize(*text, std::max(length, 0));
+  Resize(*text, std::max(length, 0), kZerosAfterSizedText);
   kUtf16Mark.copy(text->bytes, MarkSize(text.get()));
   return text;
 }
@@ -113,7 +113,7 @@ Text* Text::SetBytes(Text* text, const char* bytes, TextTag tag) {
 Text* Text::SetSizedBytes(Text* text, const char* bytes, TextTag tag, int32_t byteCount) {
   if (!text || byteCount < 0) return text;
   if (!bytes || byteCount == 0) return SetEmpty(text, tag);
-  return Import(text, tag, {bytes, static_cast<size_t>(byteCount)});
+  return ImportSized(text, tag, {bytes, static_cast<size_t>(byteCount)});
 }
 
 Text* Text::SetHostUTF16(Text* text, const char16_t* units, int32_t byteCount) {
@@ -162,7 +162,7 @@ Text* Text::SetTag(Text* text, TextTag tag) {
 Text* Text::Assign(Text* text, const Text* other) {
   if (!text || !other || text == other) return text;
   const std::string_view source = AllBytes(other);
-  Resize(*text, source.size());
+  Resize(*text, source.size(), kZerosAfterSizedText);
   source.copy(text->bytes, source.size());
   text->tag = other->tag;
   text->hash = other->hash;

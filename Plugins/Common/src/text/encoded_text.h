@@ -43,7 +43,7 @@ struct EncodedTextString {
 
   // `bytes` is a dual-encoding string. kUtf16 and kAnyPdf become kPdf when it has no mark.
   static Owner New(const char* bytes, TextTag tag);
-  // `length` bytes, all zero but for the mark.
+  // `length` bytes and room for four more, all zero but for the mark.
   static Owner NewWithRoom(int32_t length, TextTag tag);
   static Owner NewFromHostText(QSText source);
   static Owner NewFromUTF16(const char16_t* units, int32_t byteCount);
@@ -88,6 +88,7 @@ struct EncodedTextString {
   static Text* ConvertToHostEncoding(Text* text, uint32_t selector);
   // An empty text for null.
   static UniqueText ToHostText(const Text* text);
+  // Nothing for a null text or key. Raises unless `dict` is a dictionary of some document.
   static void WriteToNoxDictEntry(NoxObjHandle dict, QSAtom key, const Text* text);
 
   // The encoding that the text's script calls for; the second form prefers `tag`.
@@ -169,7 +170,7 @@ struct EncodedTextString {
   static Owner TailFromLast(const Text* text, const Text* pattern);
   // Takes from one past the index of `start`, or one past `first` without it, up to `end`, and
   // answers one past the index of that. Without an end it takes all but the last character, and
-  // answers their count.
+  // answers the length of `text` in characters.
   static int32_t ExtractBetween(const Text* text, Text* start, Text* end, int32_t first, Text* out);
   // Each piece but the last ends with one of the delimiters.
   static Pieces SplitAfterAny(const Text* text, const Text* delimiters);

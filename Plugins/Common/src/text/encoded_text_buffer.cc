@@ -16,14 +16,13 @@ namespace {
 constexpr size_t kLargestCapacity = std::numeric_limits<int32_t>::max();
 constexpr size_t kCapacityStep = 32;
 constexpr size_t kNeverShrunkCapacity = 128;
-// A zero unit, wherever an odd length leaves the units to end.
-constexpr size_t kTerminatorSize = 3;
 
 constexpr char16_t kSurrogateKindMask = 0xFC00;
 constexpr char16_t kHighSurrogates = 0xD800;
 constexpr char16_t kLowSurrogates = 0xDC00;
 
-size_t CapacityFor(size_t length) { return ((length + kWide) / kCapacityStep + 1) * kCapacityStep; }
+// Always more than `size`.
+size_t CapacityFor(size_t size) { return (size / kCapacityStep + 1) * kCapacityStep; }
 
 size_t NextCapacity(size_t capacity, size_t wanted) {
   if (capacity == 0 || (capacity > kNeverShrunkCapacity && wanted <= capacity / 2)) return wanted;
@@ -31,10 +30,10 @@ size_t NextCapacity(size_t capacity, size_t wanted) {
   return capacity;
 }
 
-void Reserve(Text& text, size_t length) {
-  RequireStorable(length);
+void Reserve(Text& text, size_t size) {
+  RequireStorable(size);
   const auto held = static_cast<size_t>(text.capacity);
-  const size_t capacity = NextCapacity(held, CapacityFor(length));
+  const size_t capacity = NextCapacity(held, CapacityFor(size));
   if (capacity == held) return;
 
   const bool reserved = TryHost([&] {
@@ -117,10 +116,11 @@ void RequireStorable(size_t length) {
   if (CapacityFor(length) > kLargestCapacity) RaiseHostError(kHostErrGeneral);
 }
 
-void Resize(Text& text, size_t length) {
+void Resize(Text& text, size_t length, size_t zeros) {
   text.hash = 0;
-  Reserve(text, length);
-  std::memset(text.bytes + length, 0, kTerminatorSize);
+  Reserve(text, length + zeros);
+  // One more, so that a whole zero unit follows an odd length too.
+  std::memset(text.bytes + length, 0, zeros + 1);
   text.length = static_cast<int32_t>(length);
 }
 
@@ -150,6 +150,11 @@ Text* Import(Text* text, TextTag tag, std::string_view bytes) {
   if (tag == TextTag::kUtf16 || tag == TextTag::kAnyPdf) tag = TagOfPdfText(bytes);
   if (tag == TextTag::kUtf16) bytes.remove_prefix(kUtf16Mark.size());
   ReadLanguageEscape(SetContent(text, tag, bytes));
+  return text;
+}
+
+Text* ImportSized(Text* text, TextTag tag, std::string_view bytes) {
+  if (Import(text, tag, bytes)) Resize(*text, text->length, kZerosAfterSizedText);
   return text;
 }
 

@@ -63,8 +63,12 @@ Text::Owner NewRecord();
 // Raises kHostErrGeneral for a length that no buffer could hold.
 void RequireStorable(size_t length);
 
-// Makes the length `length`, and terminates the text there. Earlier bytes stay as they are.
-void Resize(Text& text, size_t length);
+// Makes the length `length`, with at least `zeros` zero bytes behind it. Earlier bytes stay as they
+// are.
+void Resize(Text& text, size_t length, size_t zeros = kWide);
+
+// What follows a text that was given by its size, and not by a terminator.
+inline constexpr size_t kZerosAfterSizedText = 2 * kWide;
 
 // Replaces the content between two positions. `bytes` may lie in the text itself.
 Text* Splice(Text* text, size_t from, size_t to, std::string_view bytes);
@@ -74,6 +78,7 @@ Text* SetContent(Text* text, TextTag tag, std::string_view content);
 
 // Stores bytes as they come from outside: with their mark, and perhaps a language escape.
 Text* Import(Text* text, TextTag tag, std::string_view bytes);
+Text* ImportSized(Text* text, TextTag tag, std::string_view bytes);
 void ReadLanguageEscape(Text* text);
 
 // A text outside of any record, for the results of conversions that are only passing through.

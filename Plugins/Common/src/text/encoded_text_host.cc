@@ -21,6 +21,8 @@ constexpr uint32_t kLongestNoxString = 0x7FFFFFFB;
 constexpr size_t kStreamPieceSize = 1024;
 constexpr size_t kRealTextSize = 34;
 constexpr uint32_t kRealDecimals = 4;
+// It shares its number with the lack of memory.
+constexpr HostErrorCode kNoDocumentDict = 2;
 
 Text* SetPlain(Text* text, const char* bytes) { return Text::SetBytes(text, bytes, TextTag::kPdf); }
 
@@ -34,7 +36,7 @@ Text* SetFromString(Text* text, NoxObjHandle string) {
   uint32_t length = 0;
   const char* bytes = gNoxHFT->objects.StringValue(string, &length);
   if (length > kLongestNoxString) RaiseHostError(kHostErrBadParameter);
-  return Import(text, TextTag::kAnyPdf, {bytes, length});
+  return ImportSized(text, TextTag::kAnyPdf, {bytes, length});
 }
 
 Text* SetFromStream(Text* text, NoxObjHandle object) {
@@ -117,7 +119,7 @@ void Text::WriteToNoxDictEntry(NoxObjHandle dict, QSAtom key, const Text* text) 
   if (!text || key == kNullAtom) return;
   const NoxObjectOps& objects = gNoxHFT->objects;
   NoxDoc document = objects.GetType(dict) == NoxType::kDict ? objects.GetDocument(dict) : nullptr;
-  if (!document) RaiseHostError(kHostErrOutOfMemory);
+  if (!document) RaiseHostError(kNoDocumentDict);
   const std::string bytes = MarkedBytes(Converted(text, TextTag::kAnyPdf));
   const auto length = static_cast<uint32_t>(bytes.size());
   objects.DictPut(dict, key, objects.NewString(document, /*indirect=*/false, bytes.data(), length));

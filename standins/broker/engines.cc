@@ -1,10 +1,14 @@
 #include "standins/broker/engines.h"
 
+#include <utf8.h>
+
 #include <atomic>
 #include <future>
 #include <utility>
 
+#include "base/storage.h"
 #include "platform/mipns/error.h"
+#include "platform/os/folders.h"
 
 namespace standin::broker {
 namespace {
@@ -128,9 +132,11 @@ Engines::Engines() : callbacks_(std::make_shared<Callbacks>()) {}
 
 const std::shared_ptr<mipns::MipContext>& Engines::Context() {
   if (!context_) {
-    // The profiles cache in memory, so there is no storage folder.
+    // The plug-in's log lives in this folder, and counts on an SDK context to make it.
+    const std::string folder =
+        utf8::utf16to8(os::LocalAppDataFolder().append(veltr::GetLocalStorageSuffix()));
     context_ = mipns::MipContext::CreateWithCustomFeatureSettings(
-        {"", "VELTRPIBroker", "1.0"}, "", mipns::LogLevel::kErrorsOnly, /*offlineOnly=*/false,
+        {"", "VELTRPIBroker", "1.0"}, folder, mipns::LogLevel::kErrorsOnly, /*offlineOnly=*/false,
         {{mipns::FlightingFeature::kDoubleKey, doubleKeyEncryption}});
   }
   return context_;

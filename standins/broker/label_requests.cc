@@ -22,7 +22,7 @@ Account AccountAt(const Exchange& call, size_t user, size_t engineId) {
 // Without an engine this request fails, and the plug-in is asked for a token on behalf of the next.
 const mipns::PolicyEngine& EngineFor(Session& session, const Account& account) {
   if (const mipns::PolicyEngine* const engine = session.engines->PolicyEngine()) return *engine;
-  session.tokenWish = TokenWish{account, session.engines->PolicyChallenge(account)};
+  session.tokenWish = account;
   Refuse("Nobody is signed in.");
 }
 
@@ -56,8 +56,13 @@ void GetAuthInfo(Session& session, Exchange& call) {
 
 void SetToken(Session& session, Exchange& call) {
   session.tokenWish.reset();
-  if (!session.engines->PolicyEngine()) {
-    session.engines->AddPolicyEngine(AccountAt(call, 0, 1), call.Text(2));
+  const Account account = AccountAt(call, 0, 1);
+  try {
+    if (!session.engines->PolicyEngine()) session.engines->AddPolicyEngine(account, call.Text(2));
+  } catch (const mipns::Error& error) {
+    // The policy is fetched as soon as the service is back.
+    if (error.GetErrorType() == mipns::ErrorType::kNetwork) session.tokenWish = account;
+    throw;
   }
   call.ReplyDefaults();
 }
@@ -74,13 +79,13 @@ void GetPolicyEngineId(Session& session, Exchange& call) {
 // Only the policy side ever wishes: each request for a protection handler brings its own token.
 void GetTokenWish(Session& session, Exchange& call) {
   if (!session.tokenWish) return call.ReplyDefaults();
-  const mipns::OAuth2Challenge& challenge = session.tokenWish->challenge;
+  const mipns::OAuth2Challenge challenge = session.engines->PolicyChallenge(*session.tokenWish);
   call.Reply({true, AuthorizeUrlOf(challenge), challenge.resource});
 }
 
 void GrantTokenWish(Session& session, Exchange& call) {
   if (const bool forPolicy = call.Flag(0); forPolicy && session.tokenWish) {
-    const Account account = std::exchange(session.tokenWish, std::nullopt)->account;
+    const Account account = *std::exchange(session.tokenWish, std::nullopt);
     session.engines->AddPolicyEngine(account, call.Text(1));
   }
   call.ReplyDefaults();

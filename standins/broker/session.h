@@ -19,12 +19,6 @@ struct OpenHandler {
   std::optional<ChunkTransfer> transfer;  // the one in progress
 };
 
-// A request needed the policy engine before there was one.
-struct TokenWish {
-  Account account;
-  mipns::OAuth2Challenge challenge;
-};
-
 // All that the broker remembers between two requests.
 struct Session {
   explicit Session(Client& client) : client(client) { veltr::GetAdhocRightsStore().Clear(); }
@@ -39,7 +33,7 @@ struct Session {
   std::unique_ptr<Engines> engines = std::make_unique<Engines>();
   std::map<veltr::BrokerHandlerId, OpenHandler> handlers;
   veltr::BrokerHandlerId lastHandlerId = 0;  // none is used twice
-  std::optional<TokenWish> tokenWish;
+  std::optional<Account> tokenWish;          // whose policy engine was needed and could not be had
   Workspace workspace;
 };
 

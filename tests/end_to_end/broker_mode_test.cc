@@ -9,6 +9,7 @@
 #include "standins/host/core/main_loop.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/sandbox/sandbox.h"
+#include "standins/host/ui/alerts.h"
 #include "standins/sdk/segments.h"
 #include "tests/end_to_end/labelled_sample.h"
 
@@ -150,19 +151,21 @@ TEST_P(BrokerMode, StreamsOnBothSidesOfAChunksEndComeBackByteForByte) {
   EXPECT_TRUE(HasTheContent(Open(image)));
 }
 
-TEST_P(BrokerMode, ABrokerThatDiesDuringAnOpenGivesAnErrorAndNoFurtherWindow) {
+TEST_P(BrokerMode, ABrokerThatDiesDuringAnOpenGivesAnErrorAndNoFurtherSignIn) {
   const DocumentImage image = SaveImage(NewLabelledWithStream(kChunkSize));
   const struct {
     Request request;
     uint64_t nth;
     size_t signIns;
+    size_t alerts;  // Once the session stands, it is for the host to report a failure.
   } cases[] = {
-      {Request::kPrepareProtectionEngine, 1, 0},
-      {Request::kCreateProtectionHandlerFromPublishingLicense, 1, 1},
-      {Request::kGetPolicyAuthInfo, 1, 1},
-      {Request::kCheckAccessRight, 1, 2},
-      {Request::kDecryptDataUsingProtectionHandler, 3, 2},
-      {Request::kDecryptFileChunk, 2, 2},
+      {Request::kPrepareProtectionEngine, 1, 0, 1},
+      {Request::kCreateProtectionHandlerFromPublishingLicense, 1, 1, 1},
+      {Request::kGetPolicyAuthInfo, 1, 1, 1},
+      {Request::kGetSensitivityLabelNameHierarchyFromLabelMetadata, 1, 2, 1},
+      {Request::kCheckAccessRight, 1, 2, 0},
+      {Request::kDecryptDataUsingProtectionHandler, 3, 2, 0},
+      {Request::kDecryptFileChunk, 2, 2, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.request));
@@ -170,6 +173,7 @@ TEST_P(BrokerMode, ABrokerThatDiesDuringAnOpenGivesAnErrorAndNoFurtherWindow) {
     KillBrokerAtReplyTo(c.request, c.nth);
     EXPECT_THROW(AllContent(Open(image).Objects()), HostError);
     EXPECT_TRUE(Sandbox::Get().GetRelay().HasFailed());
+    EXPECT_EQ(Alerts::Get().Messages().size(), c.alerts);
     MainLoop::Get().Advance(kPolicyPeriod);
     EXPECT_FALSE(TryOpen(image));
     EXPECT_EQ(SignIns(), c.signIns);
@@ -236,14 +240,19 @@ TEST_P(BrokerMode, TheIdleHostBringsTheTokenThatTheBrokerWantsInOneWindow) {
   MainLoop::Get().Advance(kTokenPeriod);
   EXPECT_EQ(SignIns(), 1u);
 
-  // This question does not sign in by itself, and the broker has no engine to answer it.
-  EXPECT_EQ(CallPlugin(Table().IsUDPLabel, kCustomLabelId), 0);
+  // Unlike a user who declines, a service that is out of reach leaves the broker with a wish.
   User().cancelsSignIn = false;
+  Tenant().Edit([](auto& tenant) { tenant.reachable = false; });
+  EXPECT_FALSE(Apply(NewDocument(), kPublicLabelId));
+  Tenant().Edit([](auto& tenant) { tenant.reachable = true; });
+  User().asked.clear();
   User().whenAsked = [](Question) {
-    if (SignIns() == 2) MainLoop::Get().Advance(kTokenPeriod);
+    if (SignIns() == 1) MainLoop::Get().Advance(kTokenPeriod);
   };
   MainLoop::Get().Advance(3 * kTokenPeriod);
-  EXPECT_EQ(SignIns(), 2u);
+  EXPECT_EQ(SignIns(), 1u);
+
+  Tenant().Edit([](auto& tenant) { tenant.reachable = false; });
   EXPECT_EQ(CallPlugin(Table().IsUDPLabel, kCustomLabelId), 1);
 }
 

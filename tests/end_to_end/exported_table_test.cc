@@ -123,6 +123,12 @@ TEST_P(ExportedTable, TellsThePolicy) {
   EXPECT_EQ(CallPlugin(Table().FetchCustomURL), "https://www.example.com/labels");
 }
 
+TEST_P(ExportedTable, TheVeryFirstQuestionIsAnsweredFromThePolicy) {
+  EXPECT_EQ(CallPlugin(Table().IsUDPLabel, kCustomLabelId), 1);
+  StartAs(kOwner);
+  EXPECT_EQ(CallPlugin(Table().FetchCustomURL), "https://www.example.com/labels");
+}
+
 TEST_P(ExportedTable, KeepsTheOldPolicyWhenTheNewOneCannotBeFetched) {
   StartAs(kOwner, test::Mode::kInProcess);
   ASSERT_EQ(LabelTree(), kDefaultTree);
@@ -151,6 +157,7 @@ TEST_P(ExportedTable, FailsWithoutAUserOrWithoutTheService) {
     EXPECT_EQ(CallPlugin(Table().IsLabellingRequired, &required), 1);
     EXPECT_EQ(CallPlugin(Table().ShowDefaultLabel, &defaultId), 1);
     EXPECT_EQ(CallPlugin(Table().FetchCustomURL) + LabelId(document) + LabelName(document), "");
+    EXPECT_EQ(CallPlugin(Table().IsUDPLabel, kCustomLabelId), 0);
     EXPECT_FALSE(Apply(document, kGeneralLabelId));
     EXPECT_FALSE(Remove(document));
   }
@@ -166,10 +173,8 @@ TEST_P(ExportedTable, LogsAMandatoryPolicyAndItsDefaultLabelOnce) {
       tenant.policy.labels.at(1).tooltip = mark;
     });
   });
-  // The log does not make its folder, and in broker mode nothing else has done so yet.
   const std::filesystem::path folder =
       std::filesystem::path(os::LocalAppDataFolder()) / "Microsoft" / "RMSLocalStorage";
-  std::filesystem::create_directories(folder);
   QSBool required = 0;
   std::string defaultId;
   CallPlugin(Table().IsLabellingRequired, &required);

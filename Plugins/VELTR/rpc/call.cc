@@ -77,6 +77,11 @@ RpcCallContext::RpcCallContext(const RpcMethod& method, std::span<const RpcValue
       lock_(gBrokerCallMutex),
       result_(RpcSend(method, request, *this)) {}
 
+const RpcCallContext& RpcCallContext::OrThrow() const {
+  if (!Succeeded()) throw BrokerFailure();
+  return *this;
+}
+
 void RpcCallContext::ThrowReportedError(size_t index) const {
   if (Bytes(index).empty()) return;
   throw mipErrorImplNS::MIPErrorImpl(Text(index), Text(index + 1),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "rpc/record.h"
@@ -30,6 +31,11 @@ struct BrokerAuthInfo {
   bool skipSignIn = false;
 };
 
+// The broker has given no answer, and no reason.
+struct BrokerFailure : std::runtime_error {
+  BrokerFailure() : runtime_error("The broker has not answered.") {}
+};
+
 // One call, made by the constructor, and its reply; after a failure, the method's defaults. The
 // values view the connection's memory, so no other call can be made while this object lives.
 class RpcCallContext : public RpcRecord {
@@ -38,6 +44,9 @@ class RpcCallContext : public RpcRecord {
 
   RpcResult Result() const { return result_; }
   bool Succeeded() const { return result_ == RPC_OK; }
+
+  // For a request whose defaults would pass for an answer. Throws BrokerFailure.
+  const RpcCallContext& OrThrow() const;
 
   BrokerAuthInfo AuthInfo() const { return {Text(0), Text(1), Flag(2)}; }
   // Throws the MIPErrorImpl that starts at that value, unless its message is empty.

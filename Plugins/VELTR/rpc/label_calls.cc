@@ -95,6 +95,7 @@ std::string RpcCallGetMIPLabelId(std::string_view user,
                                  bool reportProtected) {
   return RpcCall<kGetMIPLabelId>(user, WriteKeyValueList(metadata), handler, engineId,
                                  reportProtected)
+      .OrThrow()
       .Text(0);
 }
 
@@ -110,6 +111,7 @@ LabelNameChain RpcCallGetSensitivityLabelNameHierarchyFromLabelMetadata(
     const std::vector<mipns::MetadataEntry>& metadata) {
   return ParseStringList(RpcCall<kGetSensitivityLabelNameHierarchyFromLabelMetadata>(
                              user, engineId, handler, WriteKeyValueList(metadata))
+                             .OrThrow()
                              .Bytes(0));
 }
 

@@ -53,7 +53,8 @@ std::string RpcCallFetchCustomURL(std::string_view user, std::string_view engine
 int32_t RpcCallCheckIfLabelHasEncryption(std::string_view user, std::string_view labelId,
                                          std::string_view engineId);
 
-// In these three, `handler` is that of the document's protection, or 0.
+// In these three, `handler` is that of the document's protection, or 0. An empty id or chain means
+// that there is no label, so a failed call for either throws BrokerFailure.
 std::string RpcCallGetMIPLabelId(std::string_view user,
                                  const std::vector<mipns::MetadataEntry>& metadata,
                                  BrokerHandlerId handler, std::string_view engineId,

@@ -1,6 +1,7 @@
 #include "rpc/pipe_lists.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace veltr {
@@ -50,7 +51,9 @@ std::vector<mipns::MetadataEntry> ParseKeyValueList(std::string_view blob) {
 PipeStringList WriteStringList(const std::list<std::string>& names) {
   PipeStringList blob;
   for (const std::string& name : names) {
-    if (!name.empty()) blob.append(name).append(1, kSeparator);
+    if (name.empty()) continue;
+    std::replace_copy(name.begin(), name.end(), std::back_inserter(blob), kSeparator, ',');
+    blob += kSeparator;
   }
   if (!blob.empty()) blob.back() = '\0';
   return blob;

@@ -22,6 +22,7 @@ std::vector<mipns::MetadataEntry> ParseKeyValueList(std::string_view blob);
 
 // "name;name" and a zero byte.
 using PipeStringList = std::string;
+// A ';' would make two names of one, so it is written as ','.
 PipeStringList WriteStringList(const std::list<std::string>& names);
 std::list<std::string> ParseStringList(std::string_view blob);
 

@@ -98,7 +98,9 @@ std::vector<uint8_t> RpcCallGetPublishingLicense(BrokerHandlerId handler) {
 }
 
 std::string RpcCallListUserIdsUDP(BrokerHandlerId handler) {
-  return RpcCall<kListUserIdsUDP>(handler).Text(0);
+  std::string json = RpcCall<kListUserIdsUDP>(handler).Text(0);
+  if (json.empty()) throw BrokerFailure();  // Even a document without users has an owner.
+  return json;
 }
 
 uint32_t RpcCallGetProtectedContentLength(BrokerHandlerId handler, uint32_t plainLength) {

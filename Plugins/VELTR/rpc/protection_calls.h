@@ -44,7 +44,7 @@ bool RpcCallCanCheckRights(BrokerHandlerId handler);
 bool RpcCallCheckAccessRight(BrokerHandlerId handler, std::string_view right);
 // Raises kHostErrNoLicense when the broker reports an error.
 std::vector<uint8_t> RpcCallGetPublishingLicense(BrokerHandlerId handler);
-// The text for ParseUserRightsJson.
+// The text for ParseUserRightsJson. Throws BrokerFailure when there is none.
 std::string RpcCallListUserIdsUDP(BrokerHandlerId handler);
 uint32_t RpcCallGetProtectedContentLength(BrokerHandlerId handler, uint32_t plainLength);
 

@@ -1,6 +1,5 @@
 #include "model/broker_json.h"
 #include "model/content_framing.h"
-#include "platform/os/pages.h"
 #include "tests/standins/broker/broker_test.h"
 #include "tests/support/sdk_client.h"
 
@@ -185,19 +184,17 @@ TEST_F(BrokerProtection, ChunksOfAnySizeComeBackByteForByte) {
 TEST_F(BrokerProtection, AChunkOutOfPlaceEndsItsTransfer) {
   const BrokerHandlerId handler = Publish();
   const std::string chunk = Pattern(0x20000);
-  const os::Pages block(ChunkBlockSize(chunk.size()));
+  std::string block(ChunkBlockSize(chunk.size()), '\0');
   const auto encrypt = [&](uint32_t offset, bool last = false) {
-    return RpcCallEncryptFileChunk(handler, chunk, offset, last, block.Bytes().data()).succeeded;
+    return RpcCallEncryptFileChunk(handler, chunk, offset, last, block.data()).succeeded;
   };
   const std::function<ChunkOutcome()> strays[] = {
-      [&] { return RpcCallEncryptFileChunk(handler, chunk, 0x40000, false, block.Bytes().data()); },
-      [&] {
-        return RpcCallDecryptFileChunk(handler, chunk, 0x20000, false, true, block.Bytes().data());
-      },
+      [&] { return RpcCallEncryptFileChunk(handler, chunk, 0x40000, false, block.data()); },
+      [&] { return RpcCallDecryptFileChunk(handler, chunk, 0x20000, false, true, block.data()); },
       [&] { return RpcCallEncryptFileChunk(handler, chunk, 0x20000, false, nullptr); },
       [&] {
         const std::string_view unmapped(reinterpret_cast<const char*>(16), chunk.size());
-        return RpcCallEncryptFileChunk(handler, unmapped, 0x20000, false, block.Bytes().data());
+        return RpcCallEncryptFileChunk(handler, unmapped, 0x20000, false, block.data());
       },
   };
   for (const auto& stray : strays) {

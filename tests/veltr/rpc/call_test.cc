@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "host/frame.h"
 #include "platform/mipns/error.h"
 #include "rpc/connection.h"
 #include "rpc/label_calls.h"
@@ -77,27 +78,47 @@ TEST_F(Call, RequestsHaveTheirIdsTagsAndOrder) {
        [&] { RpcCallCreateProtectionHandlerFromPublishingLicense(&license, "u", "e", "a"); }},
       {16, "tuea", [] { RpcCallCreateProtectionHandlerFromTemplateId("t", "u", "e", "a"); }},
       {18, "uuea", [] { RpcCallCreateProtectionHandlerFromUserRights("u", "e", "a"); }},
+      {20, "7", [] { RpcCallCanCheckRights(7); }},
+      {22, "7r", [] { RpcCallCheckAccessRight(7, "r"); }},
       {24, "7x10",
        [&] { RpcCallDecryptDataUsingProtectionHandler(7, "x", output, nullptr, true, false); }},
+      {26, "7", [] { RpcCallGetPublishingLicense(7); }},
       {28, "75", [] { RpcCallGetProtectedContentLength(7, 5); }},
+      {30, "7x", [&] { RpcCallEncryptDataUsingProtectionHandler(7, "x", output, nullptr); }},
+      {32, "7", [] { RpcCallDeleteProtectionHandlerDataInPIBroker(7); }},
+      {34, "u", [] { RpcCallPreparePolicyEngine("u"); }},
+      {36, "ue", [] { RpcCallGetPolicyAuthInfo("u", "e"); }},
       {38, "uea", [] { RpcCallSetPolicyAccessToken("u", "e", "a"); }},
       {40, "ue7#", [&] { RpcCallGetLabelNameHierarchySize("u", "e", 7, metadata); }},
+      {42, "ue7#",
+       [&] { RpcCallGetSensitivityLabelNameHierarchyFromLabelMetadata("u", "e", 7, metadata); }},
+      {44, "ue", [] { RpcCallGetSensitivityLabelsData("u", "e"); }},
+      {46, "_", RpcCallGetPolicyChangeAuthInfo},
+      {48, "a", [] { RpcCallSetPolicyChangeAccessToken("a"); }},
       {50, "_", [] { RpcCallIsAccessTokenEmpty(); }},
+      {52, "_", RpcCallGetProtectionEngineId},
+      {54, "_", RpcCallGetPolicyEngineId},
+      {56, "_", RpcCallGetAccessTokenRequest},
       {58, "1a", [] { RpcCallSetAccessToken(true, "a"); }},
+      {60, "_", RpcCallIsPolicyChanged},
       {62, "fue", [&] { RpcCallIsLabellingRequired("f", "u", "e", flag); }},
       {64, "fue", [&] { RpcCallShowDefaultLabel("f", "u", "e", text); }},
+      {66, "ue", [] { RpcCallFetchCustomURL("u", "e"); }},
       {68, "u#7e1", [&] { RpcCallGetMIPLabelId("u", metadata, 7, "e", true); }},
       {70, "ulec", [] { RpcCallApplyLabel("u", "l", "e", "c"); }},
+      {72, "j", [] { RpcCallSetUserDefinedRights("j"); }},
       {74, "u#hejc", [&] { RpcCallRemoveLabel("u", metadata, "h", "e", "j", "c"); }},
       {76, "u#lhejc", [&] { RpcCallUpdateLabel("u", metadata, "l", "h", "e", "j", "c"); }},
       {78, "u#lec", [&] { RpcCallEditUDPLabel("u", metadata, "l", "e", "c"); }},
       {80, "ule", [] { RpcCallCheckIfLabelHasEncryption("u", "l", "e"); }},
       {82, "0", [] { RpcCallPerformPluginUnloadProcessing(); }},
+      {84, "7", [] { RpcCallListUserIdsUDP(7); }},
+      {86, "1", [] { RpcCallIsDKEEnabled(true); }},
       {92, "l", [] { RpcCallSetLocale("l"); }},
   };
   for (const auto& [id, values, call] : cases) {
     far.Write(Frame(id + 1, {2}, {0}));
-    call();
+    Contain(call);  // That reply suits few of them.
     EXPECT_EQ(Sent(), Request(id, values)) << id;
   }
 
@@ -108,6 +129,42 @@ TEST_F(Call, RequestsHaveTheirIdsTagsAndOrder) {
   EXPECT_EQ(Sent(), Frame(88, {2, 7, 2, 2, 2, 2, 7}, {7, address, 1, 5, 0, 1, address + 1}));
   EXPECT_FALSE(outcome.succeeded);
   EXPECT_EQ(outcome.size, 9000U);
+
+  far.Write(Frame(91, {2, 2}, {1, 1}));
+  EXPECT_TRUE(RpcCallEncryptFileChunk(7, {memory, 1}, 5, true, memory + 1).succeeded);
+  EXPECT_EQ(Sent(), Frame(90, {2, 7, 2, 2, 2, 7}, {7, address, 1, 5, 1, address + 1}));
+}
+
+// Both ends read the one table, so no exchange between them could show a mistake in it.
+TEST(Replies, HaveTheirTags) {
+  const std::pair<Words, std::vector<int32_t>> shapes[] = {
+      {{2}, {6, 20, 22, 28, 32, 34, 40, 50, 60, 72, 80, 82, 86, 92}},
+      {{1}, {58}},
+      {{23}, {44, 52, 54, 66, 68, 84}},
+      {{26}, {42}},
+      {{2, 1}, {62}},
+      {{2, 2}, {88, 90}},
+      {{2, 23}, {70, 74, 76, 78}},
+      {{23, 1}, {64}},
+      {{23, 23}, {46}},
+      {{26, 1}, {26}},
+      {{2, 23, 23}, {56}},
+      {{23, 2, 1}, {24, 30}},
+      {{23, 23, 1}, {38, 48}},
+      {{23, 23, 2}, {8, 10, 12, 36}},
+      {{2, 23, 23, 1}, {14, 16, 18}},
+  };
+  size_t checked = 0;
+  for (const auto& [expected, ids] : shapes) {
+    for (const int32_t id : ids) {
+      const RpcShape& reply = FindBrokerRequest(id)->reply;
+      Words tags;
+      for (size_t i = 0; i < reply.count; ++i) tags.push_back(reply.fields[i].tag);
+      EXPECT_EQ(tags, expected) << id;
+    }
+    checked += ids.size();
+  }
+  EXPECT_EQ(checked, std::size(rpc_table::kRequests));
 }
 
 TEST_F(Call, NothingIsSentWithoutASubjectOrBeyondAFramesSize) {
@@ -158,7 +215,7 @@ TEST_F(Call, OnlyAWholeReplyWithTheRightIdLeavesThePipeUsable) {
   }
 }
 
-TEST_F(Call, WithoutAFarEndEveryCallAnswersItsDefaults) {
+TEST_F(Call, WithoutAFarEndNoCallPassesForAnswered) {
   far = os::Pipe();
   for (int round = 0; round < 2; ++round, CloseBrokerPipe()) {
     uint16_t required = 9;
@@ -175,6 +232,10 @@ TEST_F(Call, WithoutAFarEndEveryCallAnswersItsDefaults) {
     EXPECT_EQ(size, 9);
     EXPECT_TRUE(RpcCallGetPublishingLicense(7).empty());
     EXPECT_THROW(RpcCallGetSensitivityLabelsData("u", "e"), std::exception);
+    EXPECT_THROW(RpcCallGetMIPLabelId("u", {}, 7, "e", true), BrokerFailure);
+    EXPECT_THROW(RpcCallGetSensitivityLabelNameHierarchyFromLabelMetadata("u", "e", 7, {}),
+                 BrokerFailure);
+    EXPECT_THROW(RpcCallListUserIdsUDP(7), BrokerFailure);
     EXPECT_EQ(RpcHello(), 0U);
   }
   EXPECT_FALSE(CloseBrokerPipe());

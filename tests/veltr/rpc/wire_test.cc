@@ -168,7 +168,7 @@ TEST(PipeLists, HaveTheirExactForms) {
   EXPECT_EQ(WriteKeyValueList(entries), "a=1=2;k=;");
   EXPECT_EQ(ParseKeyValueList("a=1=2;stray;k=;"), entries);
 
-  EXPECT_EQ(WriteStringList({"A", "B", "C"}), "A;B;C\0"s);
+  EXPECT_EQ(WriteStringList({"A", "B;b", "C"}), "A;B,b;C\0"s);
   EXPECT_THAT(ParseStringList("A;B;C\0;D"s), ElementsAre("A", "B", "C"));
   EXPECT_THAT(ParseStringList(std::string_view("A;BC", 3)), ElementsAre("A", "B"));
   EXPECT_TRUE(ParseStringList(WriteStringList({})).empty());

@@ -5,7 +5,9 @@
 #include "actions/action_loop.h"
 #include "base/document_name.h"
 #include "base/log.h"
+#include "host/frame.h"
 #include "model/broker_json.h"
+#include "model/label_queries.h"
 #include "remote/security_data_remote.h"
 #include "remote/services_remote.h"
 #include "rpc/label_calls.h"
@@ -84,7 +86,10 @@ int32_t Services::UpdateLabel(ViewDoc view, const std::string& userId, const std
 int32_t Services::CheckIfLabelHasEncryption(const std::string& userId, const std::string& labelId,
                                             const std::string& engineId) {
   WriteLogLine("VELTRServicesRemote::CheckIfLabelHasEncryption");
-  return RpcCallCheckIfLabelHasEncryption(userId, labelId, engineId);
+  return ContainOr(kLabelUnprotected, [&] {
+    EnsurePolicyEngine(userId, engineId);
+    return RpcCallCheckIfLabelHasEncryption(userId, labelId, engineId);
+  });
 }
 
 void Services::GetMIPLabelIdRemote(const std::string& userId, const LabelMetadata& metadata,
@@ -113,7 +118,7 @@ void Services::GetSensitivityLabelsDataRemote(const std::string& userId,
 
 void Services::FetchCustomURLRemote(std::string& url, const std::string& userId,
                                     const std::string& engineId) {
-  WriteLogLine("VELTRServicesRemote::FetchCustomURLRemote");
+  BeginOperation("FetchCustomURLRemote", userId, engineId);
   url = RpcCallFetchCustomURL(userId, engineId);
 }
 

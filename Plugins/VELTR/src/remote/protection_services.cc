@@ -14,13 +14,10 @@ namespace {
 using Services = VELTRServicesRemote;
 
 // The SDK in this process is offline, and serves only to read licences.
-void PrepareProtection(const std::string& userId, const std::string& engineId) {
-  {
-    const StWaitingOnMip waiting;
-    ProtectionProfileLoaderNS::ProtectionProfileLoader::GetInstance()
-        .GetProtectionProfileIfExistsOrLoad();
-  }
-  RpcCallPrepareProtectionEngine(userId, engineId);
+void LoadOfflineProfile() {
+  const StWaitingOnMip waiting;
+  ProtectionProfileLoaderNS::ProtectionProfileLoader::GetInstance()
+      .GetProtectionProfileIfExistsOrLoad();
 }
 
 }  // namespace
@@ -29,9 +26,10 @@ BrokerHandlerId Services::CreateProtectionHandlerFromPublishingLicenseRemote(
     std::string_view license, const std::string& userId, const std::string& engineId) {
   if (license.empty()) return 0;
   WriteLogLine("VELTRServicesRemote::CreateProtectionHandlerFromPublishingLicenseRemote");
-  PrepareProtection(userId, engineId);
+  LoadOfflineProfile();
   const auto info =
       mipns::ProtectionProfile::GetPublishingLicenseInfo({license.begin(), license.end()});
+  RpcCallPrepareProtectionEngine(userId, engineId);
   const std::string token = ObtainBrokerToken(
       Side::kProtection,
       RpcCallGetProtectionAuthInfoFromPublishingLicense(info.get(), userId, engineId));
@@ -43,7 +41,8 @@ BrokerHandlerId Services::CreateProtectionHandlerFromTemplateIdRemote(const std:
                                                                       const std::string& engineId) {
   if (templateId.empty()) return 0;
   WriteLogLine("VELTRServicesRemote::CreateProtectionHandlerFromTemplateIdRemote");
-  PrepareProtection(userId, engineId);
+  LoadOfflineProfile();
+  RpcCallPrepareProtectionEngine(userId, engineId);
   const std::string token = ObtainBrokerToken(
       Side::kProtection, RpcCallGetProtectionAuthInfoFromTemplateId(templateId, userId, engineId));
   return RpcCallCreateProtectionHandlerFromTemplateId(templateId, userId, engineId, token);
@@ -52,7 +51,8 @@ BrokerHandlerId Services::CreateProtectionHandlerFromTemplateIdRemote(const std:
 BrokerHandlerId Services::CreateProtectionHandlerFromUserRightsRemote(const std::string& userId,
                                                                       const std::string& engineId) {
   WriteLogLine("VELTRServicesRemote::CreateProtectionHandlerFromUserRightsRemote");
-  PrepareProtection(userId, engineId);
+  LoadOfflineProfile();
+  RpcCallPrepareProtectionEngine(userId, engineId);
   const std::string token = ObtainBrokerToken(
       Side::kProtection, RpcCallGetProtectionAuthInfoFromUserRights(userId, engineId));
   return RpcCallCreateProtectionHandlerFromUserRights(userId, engineId, token);

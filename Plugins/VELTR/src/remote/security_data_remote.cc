@@ -1,10 +1,21 @@
 #include "remote/security_data_remote.h"
 
 #include "remote/services_remote.h"
+#include "rpc/call.h"
 
 namespace veltr {
+namespace {
 
 using Services = VELTRServicesRemote;
+
+// A refusal comes as an error. Neither that nor a handler means that the broker has gone, and the
+// user must hear of that too.
+BrokerSession NewSession(BrokerHandlerId handler) {
+  if (handler == 0) throw BrokerFailure();
+  return BrokerSession(handler);
+}
+
+}  // namespace
 
 VELTRSecurityDataRemote::VELTRSecurityDataRemote()
     : VELTRSecurityData(
@@ -29,19 +40,19 @@ bool VELTRSecurityDataRemote::IsAccessTokenEmpty() const {
 
 void VELTRSecurityDataRemote::OpenFromLicense(const std::string& userId,
                                               const std::string& engineId) {
-  session_ = BrokerSession(Services::CreateProtectionHandlerFromPublishingLicenseRemote(
+  session_ = NewSession(Services::CreateProtectionHandlerFromPublishingLicenseRemote(
       publishingLicense, userId, engineId));
 }
 
 void VELTRSecurityDataRemote::OpenFromTemplate(const std::string& userId,
                                                const std::string& engineId) {
-  session_ = BrokerSession(
+  session_ = NewSession(
       Services::CreateProtectionHandlerFromTemplateIdRemote(templateId, userId, engineId));
 }
 
 void VELTRSecurityDataRemote::OpenFromUserRights(const std::string& userId,
                                                  const std::string& engineId) {
-  session_ = BrokerSession(Services::CreateProtectionHandlerFromUserRightsRemote(userId, engineId));
+  session_ = NewSession(Services::CreateProtectionHandlerFromUserRightsRemote(userId, engineId));
 }
 
 bool VELTRSecurityDataRemote::HasRight(const char* right) const {

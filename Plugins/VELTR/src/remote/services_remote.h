@@ -18,8 +18,8 @@ namespace veltr {
 
 // The information-protection services, in the broker. They are the twins of the in-process ones,
 // except that a protection handler stays over there and is known here by its id. A broken pipe
-// gives each request's defaults; an error that the broker reports is thrown as a mipns::Error.
-// [main thread]
+// gives each request's defaults, or BrokerFailure where those would pass for an answer; an error
+// that the broker reports is thrown as a mipns::Error. [main thread]
 class VELTRServicesRemote {
  public:
   VELTRServicesRemote() = delete;
@@ -85,6 +85,7 @@ class VELTRServicesRemote {
                              const std::string& labelId, const LabelMetadata& metadata,
                              const std::string& handlerText, const std::string& justification);
 
+  // A LabelProtection. As in process, any error gives kLabelUnprotected.
   static int32_t CheckIfLabelHasEncryption(const std::string& userId, const std::string& labelId,
                                            const std::string& engineId);
   static void GetMIPLabelIdRemote(const std::string& userId, const LabelMetadata& metadata,

@@ -142,6 +142,20 @@ TEST_P(LabelChange, AReaderCanNeitherRemoveNorReplaceProtection) {
   }
 }
 
+TEST_P(LabelChange, ARemovalTakesOffUserRightsOfWhichNoMetadataTells) {
+  Document& labelled = Open(SaveLabelled(kCustomLabelId));
+  WriteXmpPacket(labelled, R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/>)");
+  const DocumentImage image = SaveImage(labelled);
+
+  for (const bool isOwner : {true, false}) {
+    StartAs(isOwner ? kOwner : kReader);
+    Document& document = Open(image);
+    ASSERT_EQ(LabelId(document), "");
+    EXPECT_EQ(Remove(document), isOwner);
+    EXPECT_EQ(document.security.Next().IsSet(), !isOwner);
+  }
+}
+
 TEST_P(LabelChange, ALabelThatCannotBeAppliedChangesNothing) {
   Document& labelled = Open(SaveLabelled(kStaffLabelId));
   Document& bare = NewDocument();
@@ -149,6 +163,8 @@ TEST_P(LabelChange, ALabelThatCannotBeAppliedChangesNothing) {
     EXPECT_FALSE(Update(labelled, id));
     EXPECT_FALSE(Apply(bare, id));
   }
+  // A plain no in every mode, and not an SDK error.
+  EXPECT_FALSE(CallPlugin(Table().UpdateLabel, labelled.View(), "unknown"));
   EXPECT_FALSE(CallPlugin(Table().ApplyLabel, nullptr, kPublicLabelId));
   ExpectLabel(labelled, kStaff);
   ExpectLabel(bare, kNone);

@@ -4,6 +4,7 @@
 #include "auth/auth_delegate.h"
 #include "dispatch/services_dispatch.h"
 #include "engines/mip_context_manager.h"
+#include "engines/policy_loaders.h"
 #include "engines/protection_loaders.h"
 #include "local/security_data_local.h"
 #include "local/services_local.h"
@@ -84,6 +85,22 @@ TEST_F(ProtectionServices, TheHostsSettingsReachContextAndEngine) {
   EXPECT_TRUE(context->IsFeatureEnabled(mipns::FlightingFeature::kDoubleKey));
   EXPECT_EQ(context->GetLogLevel(), mipns::LogLevel::kNormal);
   EXPECT_EQ(context->GetApplicationInfo().applicationName, "Quarn Morvane Reader");
+}
+
+TEST_F(ProtectionServices, ThePolicyEngineGetsTheCloudAndOnlyTheKindsOfLabelThatWeHandle) {
+  using Filter = mipns::FunctionalityFilterType;
+  standin::Preferences::Get().Set("FeatureLockdown/MIPCloud", int32_t{3});
+  for (const bool doubleKey : {false, true}) {
+    standin::Configuration::Get().doubleKeyEncryption = doubleKey;
+    PolicyEngineLoader::GetInstance().Release();
+    const auto engine = LoadPolicyEngine(kOwner, "");
+    EXPECT_EQ(static_cast<int32_t>(engine->GetSettings().cloud), 3);
+    EXPECT_EQ(engine->GetSettings().functionality,
+              (std::map<Filter, bool>{{Filter::kCustomActions, false},
+                                      {Filter::kMailProtection, false},
+                                      {Filter::kDoubleKeyTemplates, doubleKey},
+                                      {Filter::kDoubleKeyUserDefined, doubleKey}}));
+  }
 }
 
 TEST_F(ProtectionServices, UserRightsTakeTheStoresExpiryAndAreListedAgain) {

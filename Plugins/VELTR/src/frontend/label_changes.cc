@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "actions/executors.h"
 #include "dispatch/services_dispatch.h"
 #include "frontend/requester.h"
 #include "frontend/services.h"
@@ -69,11 +70,19 @@ class LabelChange {
     });
   }
 
+  // The policy engine learns of user-defined permissions only through the label's metadata. Where
+  // that is missing it asks for nothing, so the protection is seen to here.
   bool Remove() {
-    return RunWithPrompts([&](const std::string& justification) {
+    const auto isProtected = [this] { return LookUpNewDocSecurityData(document_) != nullptr; };
+    const bool wasProtected = isProtected();
+    if (wasProtected && !MayChangeProtection(view_)) return false;
+    const bool removed = RunWithPrompts([&](const std::string& justification) {
       return Dispatch::RemoveLabel(view_, requester_->userId, requester_->engineId, *metadata_,
                                    LookUpNewDocSecurityData(document_), justification);
     });
+    // When the host cannot tell, taking it off twice does no harm.
+    if (removed && wasProtected && TryHostOr(true, isProtected)) RemoveProtectionAction(view_);
+    return removed;
   }
 
   // With the permissions that are in the ad-hoc store.

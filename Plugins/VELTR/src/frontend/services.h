@@ -37,6 +37,7 @@ class VELTRServices {
   // On a document that has a label already, this is an update.
   static bool ApplyLabel(ViewDoc view, const std::string& labelId);
   static bool UpdateLabel(ViewDoc view, const std::string& labelId);
+  // Takes our protection off too, whether or not a label tells of it.
   static bool RemoveLabel(ViewDoc view);
   // Takes the answer of the permissions dialog; true for one that is not confirmed. Never throws.
   static bool EditMIPUDPLabel(ViewDoc view, const std::string& labelId, const char* expiry,

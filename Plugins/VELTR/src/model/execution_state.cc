@@ -26,31 +26,32 @@ ExecutionStateOptions MakeLabelChangeOptions(std::shared_ptr<const mipns::Label>
 namespace ExecutionStateImplNS {
 
 ExecutionStateImpl::ExecutionStateImpl(ExecutionStateOptions options)
-    : options_(std::move(options)), useOptions_(true) {}
+    : fields_{{}, {}, {}, std::move(options), /*useOptions=*/true} {}
 
 ExecutionStateImpl::ExecutionStateImpl(std::vector<mipns::MetadataEntry> metadataEntries,
                                        std::shared_ptr<mipns::ProtectionDescriptor> descriptor,
                                        std::shared_ptr<const mipns::Label> label)
-    : metadataEntries_(std::move(metadataEntries)),
-      descriptor_(std::move(descriptor)),
-      label_(std::move(label)),
-      useOptions_(false) {}
+    : fields_{std::move(metadataEntries),
+              std::move(descriptor),
+              std::move(label),
+              {},
+              /*useOptions=*/false} {}
 
 std::shared_ptr<const mipns::Label> ExecutionStateImpl::GetNewLabel() const {
-  return useOptions_ ? options_.newLabel : label_;
+  return fields_.useOptions ? fields_.options.newLabel : fields_.label;
 }
 
 std::pair<bool, std::string> ExecutionStateImpl::IsDowngradeJustified() const {
-  return {options_.downgradeJustified, options_.justification};
+  return {fields_.options.downgradeJustified, fields_.options.justification};
 }
 
 mipns::AssignmentMethod ExecutionStateImpl::GetNewLabelAssignmentMethod() const {
-  return options_.assignmentMethod;
+  return fields_.options.assignmentMethod;
 }
 
 std::vector<mipns::MetadataEntry> ExecutionStateImpl::GetContentMetadata(
     const std::vector<std::string>& names, const std::vector<std::string>& namePrefixes) const {
-  if (!useOptions_) return metadataEntries_;
+  if (!fields_.useOptions) return fields_.metadataEntries;
 
   const auto isWanted = [&](const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end() ||
@@ -58,7 +59,7 @@ std::vector<mipns::MetadataEntry> ExecutionStateImpl::GetContentMetadata(
                        [&](const std::string& prefix) { return name.starts_with(prefix); });
   };
   std::vector<mipns::MetadataEntry> entries;
-  for (const auto& [name, value] : options_.metadata) {
+  for (const auto& [name, value] : fields_.options.metadata) {
     if (isWanted(name)) entries.push_back({name, value});
   }
   return entries;
@@ -66,11 +67,11 @@ std::vector<mipns::MetadataEntry> ExecutionStateImpl::GetContentMetadata(
 
 std::shared_ptr<mipns::ProtectionDescriptor> ExecutionStateImpl::GetProtectionDescriptor() const {
   using ProtectionDescriptorImplNS::ProtectionDescriptorImpl;
-  if (!useOptions_) return descriptor_;
-  if (options_.adhocRights.empty()) {
-    return std::make_shared<ProtectionDescriptorImpl>(options_.templateId);
+  if (!fields_.useOptions) return fields_.descriptor;
+  if (fields_.options.adhocRights.empty()) {
+    return std::make_shared<ProtectionDescriptorImpl>(fields_.options.templateId);
   }
-  return std::make_shared<ProtectionDescriptorImpl>(options_.adhocRights,
+  return std::make_shared<ProtectionDescriptorImpl>(fields_.options.adhocRights,
                                                     GetAdhocRightsStore().expiry);
 }
 

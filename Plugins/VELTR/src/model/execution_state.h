@@ -56,8 +56,8 @@ class ExecutionStateImpl final : public mipns::ExecutionState {
                      std::shared_ptr<const mipns::Label> label);
 
   std::shared_ptr<const mipns::Label> GetNewLabel() const override;
-  std::string GetContentIdentifier() const override { return options_.contentIdentifier; }
-  mipns::DataState GetDataState() const override { return options_.dataState; }
+  std::string GetContentIdentifier() const override { return fields_.options.contentIdentifier; }
+  mipns::DataState GetDataState() const override { return fields_.options.dataState; }
   std::pair<bool, std::string> IsDowngradeJustified() const override;
   mipns::AssignmentMethod GetNewLabelAssignmentMethod() const override;
   Properties GetNewLabelExtendedProperties() const override { return {}; }
@@ -66,15 +66,19 @@ class ExecutionStateImpl final : public mipns::ExecutionState {
       const std::vector<std::string>& namePrefixes) const override;
   // With ad-hoc rights among the options, the expiry is that of the ad-hoc store at this moment.
   std::shared_ptr<mipns::ProtectionDescriptor> GetProtectionDescriptor() const override;
-  std::string GetContentFormat() const override { return options_.contentFormat; }
+  std::string GetContentFormat() const override { return fields_.options.contentFormat; }
   uint32_t GetSupportedActions() const override { return kSupportedActions; }
 
  private:
-  std::vector<mipns::MetadataEntry> metadataEntries_;
-  std::shared_ptr<mipns::ProtectionDescriptor> descriptor_;
-  std::shared_ptr<const mipns::Label> label_;
-  ExecutionStateOptions options_;
-  bool useOptions_;
+  struct Fields {
+    std::vector<mipns::MetadataEntry> metadataEntries;
+    std::shared_ptr<mipns::ProtectionDescriptor> descriptor;
+    std::shared_ptr<const mipns::Label> label;
+    ExecutionStateOptions options;
+    bool useOptions;  // The options answer in place of the first three.
+  };
+
+  const Fields fields_;
 };
 
 }  // namespace ExecutionStateImplNS

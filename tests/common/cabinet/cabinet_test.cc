@@ -159,6 +159,25 @@ TEST_F(CabNox, ACycleFailsTheConversion) {
   EXPECT_EQ(converter.NoxToCabinet(dict, false), nullptr);
 }
 
+TEST_F(CabNox, NestingBeyond256LevelsFailsInBothDirections) {
+  CNoxObj dict = document.NewDict(1, /*indirect=*/true);
+  const auto nest = [&] {
+    const CNoxObj outer = document.NewDict(1, /*indirect=*/true);
+    outer.DictPut(Atom_V, std::exchange(dict, outer));
+  };
+  for (int depth = 1; depth < 256; ++depth) nest();
+  UniqueCabinet deepest = converter.NoxToCabinet(dict, false);
+  ASSERT_NE(deepest, nullptr);
+  EXPECT_EQ(converter.CabinetToNox(deepest.get(), document, true, false).GetType(), NoxType::kDict);
+
+  nest();
+  EXPECT_EQ(converter.NoxToCabinet(dict, false), nullptr);
+  CCabinet tooDeep;
+  tooDeep.PutCabinet("V", std::move(deepest));
+  EXPECT_EQ(converter.CabinetToNox(tooDeep.Handle(), document, true, false).GetType(),
+            NoxType::kNull);
+}
+
 TEST_F(CabNox, AHostErrorAtAnyCallFailsTheConversion) {
   const CCabinet cabinet = Mixed();
   for (uint64_t nth = 1;; ++nth) {

@@ -171,8 +171,7 @@ void CCabinet::PutReal(const char* key, double value) {
 }
 
 void CCabinet::PutString(const char* key, const char* value) {
-  const auto length = static_cast<size_t>(DualStrLen(value));
-  PutStringOwned(key, value ? NewHeapString({value, length}) : nullptr);
+  PutStringOwned(key, value ? NewHeapString(DualStrView(value)) : nullptr);
 }
 
 void CCabinet::PutStringOwned(const char* key, HeapPtr<char> value) {

@@ -1,6 +1,9 @@
 #include "cabinet/hex.h"
 
 #include <charconv>
+#include <utility>
+
+#include "strings/characters.h"
 
 namespace veltr {
 
@@ -22,7 +25,7 @@ void HexToBytes(std::string& bytes, std::string_view hex) {
   bytes = std::move(result);
 }
 
-char HexDigitChar(uint32_t value) { return "0123456789ABCDEF"[value & 0xF]; }
+char HexDigitChar(uint32_t value) { return kUpperHexDigits[value & 0xF]; }
 
 void BytesToHex(std::string& hex, const char* bytes) {
   std::string result;

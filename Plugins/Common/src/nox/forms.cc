@@ -69,13 +69,12 @@ CNoxObj NewFormStream(CNoxDoc document, const char* content, int32_t length, con
 
 CNoxObj NewFormStreamFromLines(CNoxDoc document, const char* const* lines, const FixedRect* bbox,
                                CNoxObj* resources, bool newlines, bool compress) {
-  constexpr std::string_view kMark = "\xFE\xFF";
   std::string content;
   for (; *lines && **lines; ++lines) {
-    std::string_view line(*lines, DualStrLen(*lines));
+    std::string_view line = DualStrView(*lines);
     // UTF-16 lines make one text, with one mark at its head.
-    const bool wide = line.starts_with(kMark);
-    if (wide && !content.empty()) line.remove_prefix(kMark.size());
+    const bool wide = IsMarked(*lines);
+    if (wide && !content.empty()) line.remove_prefix(kUtf16Mark.size());
     content += line;
     if (newlines) content.append(wide ? 1 : 0, '\0').append("\n");
   }

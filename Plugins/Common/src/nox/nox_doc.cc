@@ -1,7 +1,6 @@
 #include "nox/nox_doc.h"
 
 #include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -12,12 +11,10 @@
 #include "platform/morvane/core_tool.h"
 #include "platform/morvane/pd_model.h"
 #include "platform/morvane/qs_extra.h"
-#include "strings/safe_string.h"
+#include "strings/dual_string.h"
 
 namespace veltr {
 namespace {
-
-constexpr uint32_t kLongestString = 0x7FFFFFFF;
 
 struct RevisionCount {
   int64_t target;
@@ -26,7 +23,7 @@ struct RevisionCount {
   std::optional<int32_t> countBeforeTarget = std::nullopt;
 };
 
-// Revisions come newest first, so an offset that rises is none of its own.
+// Revisions come newest first, so an offset that rises marks no revision of its own.
 QSBool CountRevision(int64_t offset, void* clientData) {
   auto& revisions = *static_cast<RevisionCount*>(clientData);
   const bool atTarget =
@@ -58,9 +55,8 @@ CNoxObj CNoxDoc::SecondDocObject() const { return CNoxObj(gNoxHFT->documents.Get
 int32_t CNoxDoc::CountEnumerated(int64_t target) const {
   if (!document_) return -1;
   RevisionCount revisions{target};
-  const std::unique_ptr<decltype(CountRevision), void (*)(NoxOffsetProc)> callback(
-      MakeHostCallback(CountRevision), DestroyHostCallback);
-  gNoxHFT->documents.EnumerateRevisions(document_, callback.get(), &revisions);
+  const ScopedHostCallback callback(CountRevision);
+  gNoxHFT->documents.EnumerateRevisions(document_, callback.Get(), &revisions);
 
   if (target < 1) return revisions.count;
   return revisions.countBeforeTarget ? revisions.count - *revisions.countBeforeTarget : -1;
@@ -103,8 +99,7 @@ CNoxObj CNoxDoc::NewString(const char* bytes, uint32_t length, bool indirect, ui
 }
 
 CNoxObj CNoxDoc::NewStringFromCString(const char* string, bool indirect, uint8_t form) const {
-  const auto length = static_cast<uint32_t>(QSstrnlen_safe(string, kLongestString, nullptr));
-  return NewString(string, length, indirect, form);
+  return NewString(string, static_cast<uint32_t>(DualStrLen(string)), indirect, form);
 }
 
 CNoxObj CNoxDoc::NewStringFromText(QSText text, bool indirect, uint8_t form) const {

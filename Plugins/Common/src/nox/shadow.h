@@ -46,7 +46,8 @@ class CNoxObjShadow {
 
   // An object without an open document is copied at once.
   NoxShadowEntry& GetShadow(CNoxObj object);
-  // Forgets the object's entry, and destroys the object if it lies in the scratch document.
+  // Forgets the object's entry, and destroys the object if it lies in the scratch document. No
+  // handle to that entry may be left.
   static void ReleaseObject(NoxObjHandle object);
 
  private:

@@ -17,11 +17,8 @@ constexpr Char ToAsciiLower(Char c) {
 
 constexpr bool IsAsciiLetter(char c) { return ToAsciiLower(c) >= 'a' && ToAsciiLower(c) <= 'z'; }
 
-// -1 for anything but a hexadecimal digit.
-constexpr int HexDigitValue(char c) {
-  if (IsAsciiDigit(c)) return c - '0';
-  const char letter = ToAsciiLower(c);
-  return letter >= 'a' && letter <= 'f' ? letter - 'a' + 10 : -1;
+constexpr bool IsHexDigit(char c) {
+  return IsAsciiDigit(c) || (ToAsciiLower(c) >= 'a' && ToAsciiLower(c) <= 'f');
 }
 
 inline constexpr std::string_view kLowerHexDigits = "0123456789abcdef";

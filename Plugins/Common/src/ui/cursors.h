@@ -20,7 +20,7 @@ class StCursor {
   StCursor& operator=(const StCursor&) = delete;
   ~StCursor() { End(); }
 
-  // These do nothing before End.
+  // These start it again after End, and do nothing while it is active.
   void Begin(int32_t standardCursor);
   void BeginWithCursor(HostCursor cursor);
   void BeginBusy();

@@ -45,8 +45,7 @@ StringList Fields(std::string_view text, char separator) {
 }
 
 bool IsGroup(const std::string& text) {
-  return text.size() <= kGroupDigits &&
-         std::all_of(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; });
+  return text.size() <= kGroupDigits && std::all_of(text.begin(), text.end(), IsHexDigit);
 }
 
 bool IsOctet(const std::string& text) {

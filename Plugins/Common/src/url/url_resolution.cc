@@ -18,7 +18,7 @@ using StringUtils::EqualIgnoringCase;
 
 void LowerEscapes(char* path) {
   for (; (path = std::strchr(path, '%')) != nullptr; ++path) {
-    if (HexDigitValue(path[1]) >= 0 && HexDigitValue(path[2]) >= 0) {
+    if (IsHexDigit(path[1]) && IsHexDigit(path[2])) {
       std::transform(path + 1, path + 3, path + 1, ToAsciiLower<char>);
     }
   }

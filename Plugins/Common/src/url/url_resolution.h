@@ -7,7 +7,7 @@
 
 namespace veltr {
 
-// Removes dot segments in place. A ".." at the very end is a name like any other.
+// Removes dot segments in place. A ".." at the very end stays, unless it follows the root.
 void NormalizeUrlPath(char* path, bool lowerEscapes);
 
 // In a URL that begins with "file://", a drive's colon becomes "|" and backslashes become slashes.

@@ -10,6 +10,7 @@
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/progress.h"
 #include "standins/tenant/tenant_store.h"
+#include "standins/pdf/pdf_file.h"
 
 namespace standin::cli {
 namespace {
@@ -102,6 +103,7 @@ Session::Session(const Arguments& arguments) : host_(arguments.home) {
   Progress::Get().offered = CanShowProgress();
   Progress::Get().onShow = ShowProgress;
   AnswerDialogs(arguments);
+  pdf::ServeDocumentFiles();
 
   Preferences& preferences = Preferences::Get();
   for (const auto& [path, value] : ReadPreferences(PreferenceFile())) preferences.Set(path, value);

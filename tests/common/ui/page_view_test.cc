@@ -98,6 +98,17 @@ TEST_F(PageViewTest, AViewReferenceAnswersUntilItsDocumentCloses) {
   EXPECT_FALSE(other.IsValid() || ref.IsValid() || ref.PageView() || ref.ModelDocument());
 }
 
+TEST_F(PageViewTest, AnEmbeddedDocumentIsKnownByItsFileSystem) {
+  const auto document = standin::NewSampleDocument();
+  const CViewDocRef ref(document->View());
+  EXPECT_FALSE(ref.IsOLEDocument() || CViewDocRef().IsOLEDocument());
+  document->file = "embedded.pdf";
+  for (const std::string name : {"OLE", "Other", ""}) {
+    document->fileSystem = standin::FileSystems::Get().Mount(name);
+    EXPECT_EQ(ref.IsOLEDocument(), name == "OLE");
+  }
+}
+
 TEST(DeviceRects, ClippingNeverTurnsARectangleInsideOut) {
   const std::tuple<DeviceRect, DeviceRect, bool> cases[] = {
       {{0, 0, 200, 200}, kBounds, true},

@@ -38,6 +38,10 @@ UniqueText TextFromUtf8(std::string_view utf8) {
       utf8.data(), static_cast<uint32_t>(utf8.size()), TextEncoding::kUtf8));
 }
 
+UniqueText TextFromHostBytes(const char* bytes) {
+  return UniqueText(gQSExtraHFT->texts.FromEncoded(bytes, TextEncoding::kHostDefault));
+}
+
 std::string TextToUtf8(QSText text) {
   if (!text) return {};
   uint32_t length = 0;

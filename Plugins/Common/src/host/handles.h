@@ -33,6 +33,8 @@ using UniqueIteration = std::unique_ptr<QSIterationRec, HostHandleDeleter>;
 
 UniqueText NewText();
 UniqueText TextFromUtf8(std::string_view utf8);
+// In the host's default encoding.
+UniqueText TextFromHostBytes(const char* bytes);
 // Empty for null.
 std::string TextToUtf8(QSText text);
 

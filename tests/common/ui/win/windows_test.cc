@@ -10,6 +10,8 @@
 #include "ui/win/drawing.h"
 #include "ui/win/window_placement.h"
 #include "ui/win/windows_version.h"
+#include "ui/win/window_positions.h"
+#include "standins/host/core/preferences.h"
 
 namespace veltr {
 namespace {
@@ -67,6 +69,23 @@ TEST_F(WindowsTest, AWindowIsCentredAndBroughtBackOntoTheScreen) {
     KeepWindowOnScreen(dialog);
     EXPECT_EQ(Bounds(dialog), (DeviceRect{to.x, to.y, to.x + 400, to.y + 300}));
   }
+}
+
+TEST_F(WindowsTest, AWindowGoesBackToItsSavedPlace) {
+  PrefSaveWindowPos(dialog, "Main");
+  EXPECT_EQ(std::get<std::string>(*standin::Preferences::Get().Find("Positions/Main")),
+            "50 60 400 300");
+  MoveWindow(dialog, 5, 5, 200, 100, FALSE);
+  PrefRestoreWindowPos(dialog, "Unknown", /*resize=*/true);
+  EXPECT_EQ(Bounds(dialog).left, (screenWidth - 200) / 2);
+  PrefRestoreWindowPos(dialog, "Main", /*resize=*/false);
+  EXPECT_EQ(Bounds(dialog), (DeviceRect{50, 60, 250, 160}));
+  PrefRestoreWindowPos(dialog, "Main", /*resize=*/true);
+  EXPECT_EQ(Bounds(dialog), (DeviceRect{50, 60, 450, 360}));
+
+  standin::Preferences::Get().Set("Positions/Main", std::string("-900 20"));
+  PrefRestoreWindowPos(dialog, "Main", /*resize=*/true);
+  EXPECT_EQ(Bounds(dialog), (DeviceRect{0, 20, 400, 320}));
 }
 
 TEST_F(WindowsTest, OnlyAChildMovesAndAnyWindowResizes) {

@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include "files/file_text.h"
 #include "files/folder_iterator.h"
 #include "files/host_file.h"
 #include "files/pd_doc.h"
@@ -87,6 +88,38 @@ TEST_F(HostFileTest, AFileIsKnownByItsExtensionOrByItsHeader) {
     }
     EXPECT_EQ(answers, expected) << path.CString();
   }
+}
+
+TEST_F(HostFileTest, LinesAreReadAcrossBuffersAndNeverInHalf) {
+  const std::string longLine(5000, 'x');
+  const UniqueFile file = Open(Write("lines", "\n\r\nfirst\r\n" + longLine + "\nlast"));
+  const EncodedTextString::Owner line = EncodedTextString::New("old", TextTag::kPdf);
+  const auto read = [&](uint32_t position) {
+    const int32_t next = ReadTextLine(file.get(), line.get(), position);
+    return std::to_string(next) + " " + line->bytes;
+  };
+  EXPECT_EQ(read(0), "9 first");
+  EXPECT_EQ(read(9), "5011 " + longLine);
+  EXPECT_EQ(read(5011), "5015 last");
+  EXPECT_EQ(read(5015), "-1 ");
+  EXPECT_EQ(line->tag, TextTag::kHost);
+  EXPECT_EQ(ReadTextLine(Open(Write("ends", "\r\n\n")).get(), line.get(), 0), -1);
+
+  Gate().FailCall("files.Read", 2);
+  EXPECT_EQ(read(9), "-1 ");
+  Gate().FailCall("files.Seek");
+  EXPECT_EQ(read(0), "-1 ");
+}
+
+TEST_F(HostFileTest, APathIsUnicodeWhereItsFileSystemAllows) {
+  const EncodedTextString::Owner text = EncodedTextString::New(nullptr, TextTag::kPdf);
+  PathToText(At("報").Path(), nullptr, text.get());
+  EXPECT_EQ(EncodedTextString::LastChar(text.get()), U'報');
+
+  FileSystems().standard->supportsUnicode = false;
+  PathToText(At("é").Path(), nullptr, text.get());
+  EXPECT_EQ(text->tag, TextTag::kHost);
+  EXPECT_EQ(text->bytes, At("é").CString());
 }
 
 class FolderTest : public FilesTest {

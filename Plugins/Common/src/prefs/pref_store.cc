@@ -82,7 +82,8 @@ std::string ReadUnits(std::string_view spelled) {
   const size_t count = std::min(spelled.find_first_not_of(kLowerHexDigits), spelled.size());
   std::string bytes;
   for (size_t i = 0; i < count - count % kDigits; i += 2) {
-    bytes += static_cast<char>(HexDigitValue(spelled[i]) << 4 | HexDigitValue(spelled[i + 1]));
+    bytes += static_cast<char>(kLowerHexDigits.find(spelled[i]) << 4 |
+                               kLowerHexDigits.find(spelled[i + 1]));
   }
   return bytes;
 }

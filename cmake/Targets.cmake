@@ -47,22 +47,21 @@ function(veltr_plugin_library target)
 endfunction()
 
 # A test program. The plug-in's state is process-wide, so CTest gives each case its own process.
+# TIMEOUT is in seconds, for each case.
 function(veltr_test target)
+  cmake_parse_arguments(arg "" TIMEOUT "" TIMEOUT 120 ${ARGN})
   add_executable(${target})
-  veltr_populate(${target} ${ARGN})
+  veltr_populate(${target} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE deps::gtest)
   target_compile_options(${target} PRIVATE -O0 -Wno-missing-field-initializers)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 120 LABELS ${target})
+    PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS ${target})
 endfunction()
 
-# Adds the folders in the given order.
+# Adds the folders in the given order, which scripts/lint reads as the direction of includes.
 function(veltr_folders)
   foreach(folder IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-      add_subdirectory(${folder})
-    endif()
+    add_subdirectory(${folder})
   endforeach()
-  file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
 endfunction()

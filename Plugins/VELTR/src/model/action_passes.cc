@@ -49,12 +49,17 @@ ActionLoopResult RunAction(const mipns::Action& action, ExecutionStateOptions& o
     case mipns::kActionAddHeader: return execute(MarkingRecord<HeaderActionData>(action));
     case mipns::kActionAddFooter: return execute(MarkingRecord<FooterActionData>(action));
     case mipns::kActionAddWatermark: return execute(MarkingRecord<WatermarkActionData>(action));
-    case mipns::kActionRemoveProtection: options.templateId.clear(); [[fallthrough]];
+    case mipns::kActionRemoveProtection: options.templateId.clear(); break;  // Executed last.
     case mipns::kActionRemoveHeader:
     case mipns::kActionRemoveFooter:
     case mipns::kActionRemoveWatermark: return execute(RemovalActionData(action.type));
   }
   return kActionLoopSucceeded;
+}
+
+bool Contains(const std::vector<mipns::Action>& actions, uint32_t type) {
+  return std::any_of(actions.begin(), actions.end(),
+                     [type](const mipns::Action& action) { return action.type == type; });
 }
 
 }  // namespace
@@ -78,20 +83,27 @@ ActionLoopResult RunActionPasses(const mipns::PolicyEngine& engine, ExecutionSta
                                  const std::function<bool()>& mayUnprotect) {
   const auto handler = engine.CreatePolicyHandler(options.auditFlag, true);
   if (!handler) return kActionLoopMipError;
+  // The protection comes off last of all, so that a change that fails anywhere leaves it on.
+  bool unprotects = false;
   for (int passes = 0;; ++passes) {
     const ExecutionStateImplNS::ExecutionStateImpl state(options);
     std::vector<mipns::Action> actions = handler->ComputeActions(state);
     if (actions.empty()) {
       if (options.auditFlag) handler->NotifyCommittedActions(state);
-      return kActionLoopSucceeded;
+      return unprotects ? execute(RemovalActionData(mipns::kActionRemoveProtection))
+                        : kActionLoopSucceeded;
     }
     if (passes == kMaxPasses) return kActionLoopMipError;
+
+    if (Contains(actions, mipns::kActionRemoveProtection)) {
+      if (mayUnprotect && !mayUnprotect()) return kActionLoopMipError;
+      unprotects = true;
+    }
+    if (Contains(actions, mipns::kActionProtectByTemplate) ||
+        Contains(actions, mipns::kActionProtectAdhoc)) {
+      unprotects = false;  // The new protection takes the place of the old.
+    }
     std::stable_sort(actions.begin(), actions.end(), CompareActionPriority);
-    // The protection comes off last, so that a change that fails half-way leaves it on.
-    const auto removal = std::stable_partition(actions.begin(), actions.end(), [](const auto& a) {
-      return a.type != mipns::kActionRemoveProtection;
-    });
-    if (removal != actions.end() && mayUnprotect && !mayUnprotect()) return kActionLoopMipError;
     for (const mipns::Action& action : actions) {
       const ActionLoopResult result = RunAction(action, options, justification, execute);
       if (result != kActionLoopSucceeded) return result;

@@ -12,18 +12,17 @@
 namespace veltr {
 namespace {
 
-const PathOps& Paths() { return gMorvSupportHFT->paths; }
-
 std::string StringOf(const HeapPtr<char>& bytes) { return bytes ? bytes.get() : ""; }
 
 template <typename Char>
 std::basic_string<Char> FormOf(const CHostPath& path, const char* representation) {
   if (!path.Path()) return {};
   QSPathForm made = nullptr;
-  const FileError error =
-      Paths().MakeForm(path.FileSystem(), path.Path(), AtomOf(representation), &made);
+  const FileError error = gMorvSupportHFT->paths.MakeForm(path.FileSystem(), path.Path(),
+                                                          AtomOf(representation), &made);
   const UniquePathForm form(made);
-  const void* data = error == kFileOk && form ? Paths().GetFormData(form.get()) : nullptr;
+  const void* data =
+      error == kFileOk && form ? gMorvSupportHFT->paths.GetFormData(form.get()) : nullptr;
   if (!data) return {};
   return static_cast<const Char*>(data);
 }
@@ -37,9 +36,9 @@ UniqueText AskForText(const CHostPath& path, decltype(PathOps::GetName) getter) 
 // May be empty as well as null.
 UniqueText TextOf(const CHostPath& path, PathText kind) {
   switch (kind) {
-    case PathText::kDisplay: return AskForText(path, Paths().GetDisplayText);
-    case PathText::kPortable: return AskForText(path, Paths().GetPortableText);
-    case PathText::kName: return AskForText(path, Paths().GetName);
+    case PathText::kDisplay: return AskForText(path, gMorvSupportHFT->paths.GetDisplayText);
+    case PathText::kPortable: return AskForText(path, gMorvSupportHFT->paths.GetPortableText);
+    case PathText::kName: return AskForText(path, gMorvSupportHFT->paths.GetName);
     case PathText::kUnicode:
       return UniqueText(gQSExtraHFT->texts.FromUnicode(path.UnicodeString().c_str(),
                                                        UnicodeForm::kUtf16HostOrder));
@@ -74,11 +73,14 @@ bool CHostPath::ExtensionText(QSText extension) const {
 }
 
 std::string CHostPath::DisplayString() const {
-  return path_ ? StringOf(HeapPtr<char>(Paths().CopyDisplayString(FileSystem(), Path()))) : "";
+  return path_ ? StringOf(
+                     HeapPtr<char>(gMorvSupportHFT->paths.CopyDisplayString(FileSystem(), Path())))
+               : "";
 }
 
 std::string CHostPath::CString() const {
-  return path_ ? StringOf(HeapPtr<char>(Paths().CopyCString(FileSystem(), Path()))) : "";
+  return path_ ? StringOf(HeapPtr<char>(gMorvSupportHFT->paths.CopyCString(FileSystem(), Path())))
+               : "";
 }
 
 std::string CHostPath::CStringForm() const { return FormOf<char>(*this, kPathAsCString); }
@@ -87,8 +89,8 @@ std::u16string CHostPath::UnicodeString() const { return FormOf<char16_t>(*this,
 
 std::string CHostPath::PathString1022() const {
   std::array<char, 1022> buffer{};
-  const bool filled =
-      path_ && Paths().GetCString(FileSystem(), Path(), buffer.data(), buffer.size()) == kFileOk;
+  const bool filled = path_ && gMorvSupportHFT->paths.GetCString(
+                                   FileSystem(), Path(), buffer.data(), buffer.size()) == kFileOk;
   return filled ? buffer.data() : "";
 }
 

@@ -156,7 +156,7 @@ class InsatiableEngine : public mipns::PolicyEngine, public mipns::PolicyHandler
   MOCK_METHOD(void, NotifyCommittedActions, (const mipns::ExecutionState&), (const, override));
 };
 
-TEST(ActionPasses, TakeProtectionOffLastAndGiveUpOnAnEngineThatIsNeverContent) {
+TEST(ActionPasses, GiveUpOnAnEngineThatIsNeverContentAndLeaveTheProtectionOn) {
   std::vector<uint32_t> done;
   const auto execute = [&](const ActionData& record) {
     done.push_back(record.type);
@@ -164,8 +164,7 @@ TEST(ActionPasses, TakeProtectionOffLastAndGiveUpOnAnEngineThatIsNeverContent) {
   };
   ExecutionStateOptions options;
   EXPECT_EQ(RunActionPasses(InsatiableEngine(), options, "", execute), kActionLoopMipError);
-  ASSERT_EQ(done.size(), 32u * 2);
-  EXPECT_EQ(done[1], mipns::kActionRemoveProtection);
+  EXPECT_EQ(done, std::vector<uint32_t>(32, mipns::kActionRemoveHeader));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/os/c_heap.h"
+
 namespace veltr {
 namespace {
 
@@ -52,7 +54,7 @@ void ContentBuffer::Reserve(size_t size) {
   if (size > kMaxSize) throw std::bad_alloc();
 
   auto* const block =
-      static_cast<char*>(std::realloc(IsInline() ? nullptr : block_, start_ + size));
+      static_cast<char*>(os::ReallocateForFilling(IsInline() ? nullptr : block_, start_ + size));
   if (!block) throw std::bad_alloc();
   if (IsInline()) std::memcpy(block + start_, inline_ + start_, size_);
   block_ = block;

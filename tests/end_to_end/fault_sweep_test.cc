@@ -11,7 +11,6 @@ namespace standin {
 namespace {
 
 using test::Fault;
-using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
@@ -24,6 +23,8 @@ class FaultSweep : public test::FaultSweepTest {
  protected:
   static UniqueDocument NewSecret() { return NewSampleDocument(kTitle, kText); }
 
+  static User::Permissions Grant() { return {{{kReader, "Change"}}, kExpiry}; }
+
   static DocumentImage StaffImage() {
     const UniqueDocument document = NewSecret();
     EXPECT_TRUE(Apply(*document, kStaffLabelId));
@@ -33,12 +34,41 @@ class FaultSweep : public test::FaultSweepTest {
   // Labels a new document and saves it.
   Work Labelling(const char* labelId) {
     return {kOwner, [this, labelId] {
-              User().permissions = User::Permissions{{{kReader, "Change"}}, kExpiry};
+              User().permissions = Grant();
               const UniqueDocument document = NewSecret();
               if (!Apply(*document, labelId)) return false;
               saved.push_back(SaveImage(*document));
               return true;
             }};
+  }
+
+  // Opens a Staff document, changes its label and saves it. When the change is reported as failed,
+  // a user who saves all the same must still get a protected file, or none.
+  Work Changing(const std::function<bool(Document&)>& change) {
+    staff = StaffImage();
+    const auto attempt = [this, change] {
+      User().justification = "No longer sensitive";
+      User().permissions = Grant();
+      UniqueDocument document = OpenImage(staff);
+      const bool changed = change(*document);
+      if (changed) {
+        saved.push_back(SaveImage(*document));
+      } else {
+        refused = std::move(document);
+      }
+      return changed;
+    };
+    const auto check = [this](bool) {
+      const UniqueDocument document = std::move(refused);
+      if (!document) return;
+      EXPECT_TRUE(document->security.Next().IsSet());
+      try {
+        EXPECT_THAT(AllContent(*SaveImage(*document)), Each(Not(HasSubstr("Hush"))));
+      } catch (const HostError&) {
+        // The broker is gone, or the new protection was left half set up.
+      }
+    };
+    return {kOwner, attempt, check};
   }
 
   Work FirstOpening() {
@@ -61,8 +91,7 @@ class FaultSweep : public test::FaultSweepTest {
         EXPECT_THAT(AllContent(*image), Each(Not(HasSubstr("Hush"))));
       }
       const UniqueDocument document = OpenImage(image);
-      EXPECT_THAT(AllContent(document->Objects()), Contains(kTitle));
-      EXPECT_THAT(AllContent(document->Objects()), Contains(original.at(0)));
+      EXPECT_THAT(AllContent(document->Objects()), testing::IsSupersetOf(original));
       EXPECT_EQ(document->security.Current().IsSet(), isProtected);
       EXPECT_EQ(LabelName(*document), labelName);
       check(*document);
@@ -93,13 +122,20 @@ class FaultSweep : public test::FaultSweepTest {
     return Take(expiry);
   }
 
-  static std::vector<std::string> PageContent() {
-    std::vector<std::string> content = AllContent(NewSecret()->Objects());
-    std::erase_if(content, [](const std::string& s) { return s.find(kText) == std::string::npos; });
-    return content;
+  static void CheckUnmarked(Document& document) {
+    EXPECT_FALSE(HasMarking(document, MarkingKind::kHeader));
+    EXPECT_FALSE(HasMarking(document, MarkingKind::kWatermark));
   }
 
-  const std::vector<std::string> original = PageContent();
+  static void CheckCustom(Document& document) {
+    CheckUnmarked(document);
+    EXPECT_TRUE(document.security.Allows(kOperationEdit));
+    EXPECT_FALSE(document.security.Allows(kOperationPrint));
+    EXPECT_EQ(ExpiryOf(document), kExpiry);
+  }
+
+  const std::vector<std::string> original = AllContent(NewSecret()->Objects());
+  UniqueDocument refused;
   DocumentImage staff;
   std::vector<DocumentImage> saved;
 };
@@ -110,13 +146,9 @@ TEST_P(FaultSweep, LabellingByTemplateAndSaving) {
   CheckSaved("Confidential\\Staff", CheckStaff);
 }
 
-TEST_P(FaultSweep, LabellingWithPermissionsAndSaving) {
-  Sweep(Labelling(kCustomLabelId));
-  CheckSaved("Confidential\\Custom", [](Document& document) {
-    EXPECT_TRUE(document.security.Allows(kOperationEdit));
-    EXPECT_FALSE(document.security.Allows(kOperationPrint));
-    EXPECT_EQ(ExpiryOf(document), kExpiry);
-  });
+TEST_P(FaultSweep, ChangingToUserDefinedPermissionsAndSaving) {
+  Sweep(Changing([](Document& document) { return Update(document, kCustomLabelId); }));
+  CheckSaved("Confidential\\Custom", CheckCustom);
 }
 
 TEST_P(FaultSweep, OpeningAndSavingAgain) {
@@ -128,20 +160,9 @@ TEST_P(FaultSweep, OpeningAndSavingAgain) {
   CheckSaved("Confidential\\Staff", CheckStaff);
 }
 
-TEST_P(FaultSweep, OpeningUnlabellingAndSaving) {
-  staff = StaffImage();
-  Sweep({kOwner, [this] {
-           AnswerEverything();
-           const UniqueDocument document = OpenImage(staff);
-           const bool removed = Remove(*document);
-           EXPECT_NE(document->security.Next().IsSet(), removed);
-           if (removed) saved.push_back(SaveImage(*document));
-           return removed;
-         }});
-  CheckSaved("", [](Document& document) {
-    EXPECT_FALSE(HasMarking(document, MarkingKind::kHeader));
-    EXPECT_FALSE(HasMarking(document, MarkingKind::kWatermark));
-  });
+TEST_P(FaultSweep, UnlabellingAndSaving) {
+  Sweep(Changing(Remove));
+  CheckSaved("", CheckUnmarked);
 }
 
 // These start a host for each attempt, so each kind of fault has a case, and a core, of its own.
@@ -152,6 +173,13 @@ TEST_P(FaultSweep, SigningInToOpenWhileAllocationsFail) {
 }
 
 TEST_P(FaultSweep, SigningInToOpenWhileSdkCallsFail) { Sweep(Fault::kSdkCall, FirstOpening()); }
+
+TEST_P(FaultSweep, SigningInToLabelWhileSdkCallsFail) {
+  Work work = Labelling(kCustomLabelId);
+  work.cold = true;
+  Sweep(Fault::kSdkCall, work);
+  CheckSaved("Confidential\\Custom", CheckCustom);
+}
 
 }  // namespace
 }  // namespace standin

@@ -9,8 +9,8 @@
 #include "standins/host/core/configuration.h"
 #include "standins/host/ui/alerts.h"
 #include "standins/host/ui/progress.h"
-#include "standins/tenant/tenant_store.h"
 #include "standins/pdf/pdf_file.h"
+#include "standins/tenant/tenant_store.h"
 
 namespace standin::cli {
 namespace {

@@ -8,7 +8,8 @@ static_assert(kMaxPath == MAX_PATH);
 
 std::string NarrowModulePath(ModuleHandle module) {
   char path[kMaxPath];
-  const DWORD length = module ? GetModuleFileNameA(static_cast<HMODULE>(module), path, kMaxPath) : 0;
+  const DWORD length =
+      module ? GetModuleFileNameA(static_cast<HMODULE>(module), path, kMaxPath) : 0;
   return {path, length < kMaxPath ? length : 0};
 }
 

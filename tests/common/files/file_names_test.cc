@@ -106,8 +106,8 @@ TEST_F(FileNamesTest, TextIsTakenFromBetweenTwoMarkers) {
 
 TEST_F(FileNamesTest, PrintedTextIsCutButAPathIsNot) {
   const std::string path = At("printed").CString();
-  EXPECT_TRUE(FilePrintf(OpenFileC(path.c_str(), "w").get(), "%d%s", 7,
-                         std::string(3000, 'a').c_str()));
+  EXPECT_TRUE(
+      FilePrintf(OpenFileC(path.c_str(), "w").get(), "%d%s", 7, std::string(3000, 'a').c_str()));
   EXPECT_EQ(test::Slurp(Native("printed")), "7" + std::string(2048, 'a'));
   EXPECT_FALSE(OpenFileC((path + std::string(260 - path.size(), 'b')).c_str(), "w"));
 }

@@ -82,9 +82,12 @@ TEST_F(HostPathTest, ReplacingANameKeepsWhatIsNotGiven) {
   Write("in/old.pdf");
   Write("報告.pdf");
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-      {"in/old.pdf", "new", nullptr, "in/new.pdf"}, {"in/old.pdf", nullptr, "fdf", "in/old.fdf"},
-      {"in/old.pdf", "new", "fdf", "in/new.fdf"},   {"in/old.pdf", nullptr, nullptr, "in/old.pdf"},
-      {"in", "new", nullptr, "in/new"},             {"in", nullptr, "pdf", "in/*.pdf"},
+      {"in/old.pdf", "new", nullptr, "in/new.pdf"},
+      {"in/old.pdf", nullptr, "fdf", "in/old.fdf"},
+      {"in/old.pdf", "new", "fdf", "in/new.fdf"},
+      {"in/old.pdf", nullptr, nullptr, "in/old.pdf"},
+      {"in", "new", nullptr, "in/new"},
+      {"in", nullptr, "pdf", "in/*.pdf"},
       {"報告.pdf", nullptr, "fdf", "報告.fdf"},
   };
   for (const auto& [from, name, extension, to] : cases) {

@@ -23,7 +23,8 @@ struct FileNamePieces {
 // Cuts `path` at its last backslash and at the last dot behind that, and points into it.
 FileNamePieces SplitFileName(char* path);
 
-// "folder\name.extension", with the template's piece for each that is null. The dot is always there.
+// "folder\name.extension", with the template's piece for each that is null. The dot is always
+// there.
 bool ComposeFileName(const char* templatePath, const char* folder, const char* name,
                      const char* extension, std::span<char> out);
 

@@ -16,9 +16,12 @@ using WindowsFilesTest = FilesTest;
 
 TEST(Dacl, OnlyAnInheritableGrantOfEverythingToEveryoneCounts) {
   const std::pair<const char*, bool> cases[] = {
-      {"D:(A;OI;GA;;;WD)", true},  {"D:(A;;FR;;;BA)(A;CI;FA;;;WD)", true},
-      {"D:(A;;GA;;;WD)", false},   {"D:(A;OICI;FR;;;WD)", false},
-      {"D:(A;OI;GA;;;BA)", false}, {"D:(D;OI;GA;;;WD)", false},
+      {"D:(A;OI;GA;;;WD)", true},
+      {"D:(A;;FR;;;BA)(A;CI;FA;;;WD)", true},
+      {"D:(A;;GA;;;WD)", false},
+      {"D:(A;OICI;FR;;;WD)", false},
+      {"D:(A;OI;GA;;;BA)", false},
+      {"D:(D;OI;GA;;;WD)", false},
       {"O:BA", false},
   };
   for (const auto& [text, expected] : cases) {

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "host/heap.h"
+#include "standins/host/core/preferences.h"
 #include "standins/host/ui/cursors.h"
 #include "standins/host/ui/page_view.h"
 #include "tests/support/host_test.h"
@@ -9,9 +10,8 @@
 #include "ui/win/cursor_animation.h"
 #include "ui/win/drawing.h"
 #include "ui/win/window_placement.h"
-#include "ui/win/windows_version.h"
 #include "ui/win/window_positions.h"
-#include "standins/host/core/preferences.h"
+#include "ui/win/windows_version.h"
 
 namespace veltr {
 namespace {

@@ -93,7 +93,7 @@ Text* FormatDatePattern(Text* out, const HostTimeRecord& record, const Text* pat
   uint32_t character = 0;
   for (int32_t at = Text::FirstCharOffset(text.get());
        Text::NextChar(text.get(), &character, &at);) {
-    characters += character;
+    characters += static_cast<char32_t>(character);
   }
 
   Text::Clear(text.get());

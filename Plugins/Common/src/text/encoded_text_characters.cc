@@ -53,7 +53,7 @@ std::u32string encoded::CodePointsOf(const Text* text) {
   const Content content(text);
   std::u32string codePoints;
   for (size_t at = 0; at < content.End(); at = content.Next(at)) {
-    codePoints += CodePointAt(content, at);
+    codePoints += static_cast<char32_t>(CodePointAt(content, at));
   }
   return codePoints;
 }

@@ -1,6 +1,9 @@
 #include "nox/shadow.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "standins/host/core/configuration.h"
 #include "standins/host/core/events.h"
@@ -69,14 +72,31 @@ TEST_F(Shadows, AFailedCopyIsMadeGoodAtTheSecondNotice) {
   EXPECT_EQ(handle.Object().StringValueAsString(), "kept");
 }
 
-TEST_F(Shadows, TheScratchDocumentIsReportedOnceAnalyticsAllowIt) {
+// The number of events recorded after each of three claims, of which the first is made while
+// analytics are suppressed.
+std::string RecordedAfterEachClaim() {
   const NoxObjShadowHandle keepsTheManager{CNoxObj()};
+  std::string counts;
   for (const bool suppressed : {true, false, false}) {
     standin::Configuration::Get().analyticsSuppressed = suppressed;
     CNoxObjShadow::GetScratchDocument();
     CNoxObjShadow::ReleaseScratchDocument();
-    EXPECT_EQ(standin::Events::Get().recorded.size(), suppressed ? 0u : 1u);
+    counts += " " + std::to_string(standin::Events::Get().recorded.size());
   }
+  return counts;
+}
+
+// Whether the event has been recorded is known to the whole process, so an earlier case in the same
+// process would have used up the one report. This case watches it in a process of its own, which
+// ends before it tears its host down.
+TEST_F(Shadows, TheScratchDocumentIsReportedOnceAnalyticsAllowIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::fprintf(stderr, "recorded%s\n", RecordedAfterEachClaim().c_str());
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "recorded 0 1 1");
 }
 
 }  // namespace

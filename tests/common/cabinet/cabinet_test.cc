@@ -178,6 +178,38 @@ TEST_F(CabNox, NestingBeyond256LevelsFailsInBothDirections) {
             NoxType::kNull);
 }
 
+// Each level is an indirect dictionary whose two entries name the level below, so the cabinet of n
+// levels would hold 2^(n+1) - 2 values.
+NoxObjRec& SharedLevels(NoxDocRec& objects, int levels) {
+  NoxObjRec* level = &objects.New(int64_t{1});
+  for (int i = 0; i < levels; ++i) {
+    NoxObjRec& above = objects.NewIndirect(NoxObjRec::Dict{});
+    above.Put("A", *level);
+    above.Put("B", *level);
+    level = &above;
+  }
+  return *level;
+}
+
+TEST_F(CabNox, ASharedObjectIsCopiedToEachPlaceUntilTheCabinetWouldHoldTooMuch) {
+  constexpr uint64_t kMostValues = 65536;
+  // Each dictionary is enumerated once for the value that it becomes, so a converter that keeps to
+  // its limit never reaches this call; one that would expand all 40 levels stops here, and fails.
+  const auto fuse = [&] { Gate().FailCall("nox.Enumerate", kMostValues + 2); };
+
+  fuse();
+  CCabinet cabinet(converter.NoxToCabinet(CNoxObj(&SharedLevels(owner->Objects(), 10)), false));
+  CCabinet a, b;
+  cabinet.GetCabinetCopy("A", a);
+  cabinet.GetCabinetCopy("B", b);
+  EXPECT_EQ(a.NumKeys(), 2);
+  EXPECT_TRUE(a.IsEqual(b.Handle()));
+
+  fuse();
+  EXPECT_EQ(converter.NoxToCabinet(CNoxObj(&SharedLevels(owner->Objects(), 40)), false), nullptr);
+  EXPECT_FALSE(Gate().HasFailed());
+}
+
 TEST_F(CabNox, AHostErrorAtAnyCallFailsTheConversion) {
   const CCabinet cabinet = Mixed();
   for (uint64_t nth = 1;; ++nth) {

@@ -14,12 +14,19 @@ namespace veltr {
 namespace {
 
 constexpr int kDeepestNesting = 256;
+// A few dictionaries, each naming the next twice, would otherwise expand into more values than any
+// memory holds. A cabinet is a small record; none that is meant comes near this.
+constexpr uint32_t kMostValues = 65536;
 constexpr uint32_t kInitialCapacity = 8;
 
 const CabinetOps& Cabinets() { return gQSExtraHFT->cabinets; }
 
 void CheckDepth(int depth) {
   if (depth > kDeepestNesting) RaiseHostError(kHostErrBadParameter);
+}
+
+void CountValue(uint32_t& stored) {
+  if (++stored > kMostValues) RaiseHostError(kHostErrBadParameter);
 }
 
 using EntryVisitor = std::function<void(CNoxObj key, CNoxObj value)>;
@@ -106,25 +113,30 @@ std::optional<CNoxObj> CCabNox::ToObject(QSCabinet cabinet, const char* key, Cab
 }
 
 UniqueCabinet CCabNox::NoxToCabinet(CNoxObj object, bool binary) const {
-  return TryHostOr(nullptr, [&] { return ToCabinet(object, binary, 1); });
+  uint32_t stored = 0;
+  return TryHostOr(nullptr, [&] { return ToCabinet(object, binary, 1, stored); });
 }
 
-UniqueCabinet CCabNox::ToCabinet(CNoxObj container, bool binary, int depth) const {
+UniqueCabinet CCabNox::ToCabinet(CNoxObj container, bool binary, int depth,
+                                 uint32_t& stored) const {
   CheckDepth(depth);
   CCabinet cabinet(NewCabinet());
   const bool isArray = container.GetType() == NoxType::kArray;
   uint32_t position = 0;
   ForEachNoxEntry(container, [&](CNoxObj key, CNoxObj value) {
-    if (isArray) return Store(cabinet, CabinetKey(position++).Text(), value, binary, depth);
+    if (isArray) {
+      return Store(cabinet, CabinetKey(position++).Text(), value, binary, depth, stored);
+    }
     const QSAtom name = key.NameValue();
     Store(cabinet, gCoreHFT->atoms.GetString(name), value,
-          binary || IsAtomInList(name, binaryKeys_), depth);
+          binary || IsAtomInList(name, binaryKeys_), depth, stored);
   });
   return UniqueCabinet(cabinet.Forget());
 }
 
-void CCabNox::Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary,
-                    int depth) const {
+void CCabNox::Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, int depth,
+                    uint32_t& stored) const {
+  CountValue(stored);
   uint32_t length = 0;
   switch (value.GetType()) {
     case NoxType::kNull: return Cabinets().PutNull(cabinet.Handle(), key);
@@ -142,7 +154,8 @@ void CCabNox::Store(CCabinet& cabinet, const char* key, CNoxObj value, bool bina
       return HandOver(Cabinets().PutText, std::move(text), cabinet.Handle(), key);
     }
     case NoxType::kDict:
-    case NoxType::kArray: return cabinet.PutCabinet(key, ToCabinet(value, binary, depth + 1));
+    case NoxType::kArray:
+      return cabinet.PutCabinet(key, ToCabinet(value, binary, depth + 1, stored));
     case NoxType::kStream: {
       const HeapPtr<char> content = StreamReadAll(value.Handle(), &length);
       return cabinet.PutBinary(key, content.get(), length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "cabinet/cabinet.h"
@@ -15,7 +16,9 @@ bool CabinetKeysAreIndexes(QSCabinet cabinet);
 bool IsAtomInList(QSAtom atom, const QSAtom* list);
 
 // Converts between cabinets and PDF dictionaries or arrays, with all that they hold. A host error
-// fails a conversion, and so does nesting beyond 256 levels, which every cycle reaches.
+// fails a conversion, and so does nesting beyond 256 levels, which every cycle reaches. An object
+// that several entries name is copied to each, so a conversion to a cabinet also fails once the
+// cabinet would hold more than 65536 values, counting those of its nested cabinets.
 class CCabNox {
  public:
   // Strings under `binaryKeys`, a list for IsAtomInList, become binary data and not text.
@@ -34,8 +37,10 @@ class CCabNox {
   std::optional<CNoxObj> ToObject(QSCabinet cabinet, const char* key, CabinetType type,
                                   CNoxDoc document, int depth) const;
 
-  UniqueCabinet ToCabinet(CNoxObj container, bool binary, int depth) const;
-  void Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, int depth) const;
+  // `stored` counts the values of the whole conversion.
+  UniqueCabinet ToCabinet(CNoxObj container, bool binary, int depth, uint32_t& stored) const;
+  void Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, int depth,
+             uint32_t& stored) const;
 
   bool arrays_ = false;
   bool direct_ = false;

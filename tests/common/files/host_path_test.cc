@@ -143,6 +143,15 @@ TEST_F(HostPathTest, LocationsAreFoundOnceTheyAreMade) {
   EXPECT_FALSE(unused.MakeReferencedPathIf(true));
 }
 
+TEST_F(HostPathTest, AnUnusedNameNotAskedForLiesInTheCurrentFolder) {
+  CHostPath unused(FileSystems().Mount("Other"));
+  Gate().StartTrace();
+  ASSERT_TRUE(unused.MakeReferencedPathIf(false));
+  EXPECT_EQ(Gate().TracedCalls("locations.FindFolder"), 0U);
+  EXPECT_EQ(unused.FileSystem(), FileSystems().unicode);
+  EXPECT_FALSE(unused.ParentFolder().Path() || unused.IsFile());
+}
+
 size_t CountTempFolders(const fs::path& home) {
   size_t count = 0;
   for (const auto& item : fs::recursive_directory_iterator(home)) {

@@ -1,6 +1,7 @@
 // Making a path, comparing it, and acting on what it names.
 #include "files/host_path.h"
 
+#include <optional>
 #include <utility>
 
 #include "host/atoms.h"
@@ -208,23 +209,27 @@ bool CHostPath::BecomeTemporary(QSPath sibling) {
   return path_ != nullptr;
 }
 
-bool CHostPath::MakeReferencedPath(LocationOwner owner, LocationKind kind) {
+bool CHostPath::MakeReferenced(std::optional<Location> location) {
   return TryHostOr(false, [&] {
     CHostPath reference(FileSystems().GetUnicode());
-    if (reference.AcquireLocation(owner, kind, /*make=*/true) == kFileOk) {
+    if (location &&
+        reference.AcquireLocation(location->owner, location->kind, /*make=*/true) == kFileOk) {
       return BecomeTemporary(nullptr);
     }
+    // A bare name, so that the unused one is found in the current folder.
     reference.SetChildNameNoExt("dummy");
     Assign(nullptr, reference.FileSystem());
     return BecomeTemporary(reference.Path());
   });
 }
 
+bool CHostPath::MakeReferencedPath(LocationOwner owner, LocationKind kind) {
+  return MakeReferenced(Location{owner, kind});
+}
+
 bool CHostPath::MakeReferencedPathIf(bool askForLocation) {
-  if (askForLocation) {
-    return MakeReferencedPath(LocationOwner::kApplication, LocationKind::kTemporary);
-  }
-  return TryHostOr(false, [&] { return BecomeTemporary(nullptr); });
+  if (!askForLocation) return MakeReferenced(std::nullopt);
+  return MakeReferenced(Location{LocationOwner::kApplication, LocationKind::kTemporary});
 }
 
 bool PathsEqual(const CHostPath& a, const CHostPath& b) {

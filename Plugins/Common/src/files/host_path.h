@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -112,8 +113,8 @@ class CHostPath {
   FileError AcquireLocationUI(LocationOwner owner, LocationKind kind, const char* name);
 
   // Becomes an unused name: in the host's temporary folder, or in the current one when the location
-  // cannot be had. The second form asks for the application's temporary folder, or for none. False
-  // after a host error.
+  // cannot be had. The second form asks for the application's temporary folder, or, when it is not
+  // to ask, takes the current folder at once. False after a host error.
   bool MakeReferencedPath(LocationOwner owner, LocationKind kind);
   bool MakeReferencedPathIf(bool askForLocation);
 
@@ -122,6 +123,11 @@ class CHostPath {
   template <typename Argument>
   FileError Acquire(LocationProc<Argument> find, LocationOwner owner, LocationKind kind,
                     Argument argument);
+  struct Location {
+    LocationOwner owner;
+    LocationKind kind;
+  };
+  bool MakeReferenced(std::optional<Location> location);
   bool BecomeTemporary(QSPath sibling);
 
   QSFileSystem fileSystem_ = nullptr;

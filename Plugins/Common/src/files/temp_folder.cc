@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/frame.h"
 #include "host/tables.h"
 #include "platform/morvane/morv_support.h"
 
@@ -17,6 +18,14 @@ bool StaysInItsFolder(std::string_view name) {
          name.find_first_not_of(". ") != std::string_view::npos;
 }
 
+// In the temporary folder; no path after a host error.
+CHostPath UnusedTemporaryName(QSFileSystem fileSystem) {
+  const auto name = [&] { return gMorvSupportHFT->paths.MakeTemporary(fileSystem, nullptr); };
+  CHostPath unused;
+  unused.Assign(UniquePath(TryHostOr(nullptr, name)), fileSystem);
+  return unused;
+}
+
 }  // namespace
 
 CHostPath MakeTempFolderPath(QSText name) {
@@ -25,8 +34,8 @@ CHostPath MakeTempFolderPath(QSText name) {
   leaf.erase(0, leaf.rfind('/') + 1);
   if (!StaysInItsFolder(leaf)) return CHostPath(fileSystem);
 
-  CHostPath unused(fileSystem);
-  if (!unused.MakeReferencedPathIf(false)) return unused;
+  CHostPath unused = UnusedTemporaryName(fileSystem);
+  if (!unused.Path()) return unused;
   unused.Remove();
   const UniqueText unusedName = unused.Text(PathText::kName);
   if (!unusedName) return CHostPath(fileSystem);

@@ -1,6 +1,8 @@
 #include "files/file_names.h"
 
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "files/c_files.h"
@@ -69,7 +71,7 @@ TEST_F(FileNamesTest, RelativePathsLeadThereAndBack) {
   }
 }
 
-TEST(FileNames, BackslashesAndShortNamesAreFound) {
+TEST(FileNames, BackslashesAreFound) {
   using enum BackslashSearch;
   EXPECT_EQ(FindBackslash("C:\\a\\b", 4, kLastBefore), 3U);
   EXPECT_EQ(FindBackslash("C:\\a\\b", 4, kFirstFrom), 5U);
@@ -77,11 +79,35 @@ TEST(FileNames, BackslashesAndShortNamesAreFound) {
   for (const BackslashSearch search : {kLastBefore, kFirstFrom, kAt, BackslashSearch{3}}) {
     EXPECT_EQ(FindBackslash("name", 99, search), 0U);
   }
+}
 
-  EXPECT_TRUE(IsShortPathBackslash("C:\\EIGHT_78\\eight~78.pdf") && IsShortPathBackslash(""));
-  EXPECT_FALSE(IsShortPathBackslash("C:\\NINE_6789\\a.pdf") || IsShortPathBackslash("abc\\d"));
-  EXPECT_TRUE(IsShortPathSlash("eight_78/a.pdf"));
-  EXPECT_FALSE(IsShortPathSlash("/a") || IsShortPathSlash("a b") || IsShortPathSlash("a.xhtml"));
+TEST(FileNames, ShortNamesHaveEightCharactersAndThreeMore) {
+  const std::pair<std::string_view, bool> backslashed[] = {
+      {"C:\\EIGHT_78\\eight~78.pdf", true},
+      {"", true},
+      {"C:\\NINE_6789\\a.pdf", false},
+      {"C:\\EIGHT_78\\NINE_6789", false},
+      {"C:\\a\\b.htm", true},
+      {"C:\\a\\b.xhtm", false},
+      {"abc\\d", false},
+      {"C:/a", false},
+  };
+  for (const auto& [path, expected] : backslashed) {
+    EXPECT_EQ(IsShortPathBackslash(path), expected) << path;
+  }
+  const std::pair<std::string_view, bool> slashed[] = {
+      {"eight_78/a.pdf", true},
+      {"a/eight_78", true},
+      {"a/nine_6789", false},
+      {"nine_6789/a", false},
+      {"a.htm/b", true},
+      {"a.xhtm", false},
+      {"/a", false},
+      {"a b", false},
+  };
+  for (const auto& [path, expected] : slashed) {
+    EXPECT_EQ(IsShortPathSlash(path), expected) << path;
+  }
 }
 
 TEST_F(FileNamesTest, TextIsTakenFromBetweenTwoMarkers) {

@@ -34,12 +34,19 @@ const char* FirstGiven(const char* first, const char* second) {
   return second ? second : "";
 }
 
-// `room` is how long the first name may be.
+// `room` is how long the first name may be. A separator or a dot takes none of it, and gives the
+// room of what follows.
 bool HasShortNames(std::string_view path, char separator, int room) {
   for (const char c : path) {
-    if (room-- < 0 || (c != separator && !IsFileNameChar(c))) return false;
-    if (c == separator) room = kShortNameLength;
-    if (c == '.') room = kShortExtensionLength;
+    if (c == separator) {
+      room = kShortNameLength;
+    } else if (!IsFileNameChar(c)) {
+      return false;
+    } else if (c == '.') {
+      room = kShortExtensionLength;
+    } else if (room-- == 0) {
+      return false;
+    }
   }
   return true;
 }

@@ -89,7 +89,12 @@ TEST(SafeStrings, CopyAndAppendBytesWithinTheirSize) {
          {"AB", "C|", "|B", kOpen},
          {"", "A|", "", kBad}});
   Check(L"QSstrncat_safe", QSstrncat_safe,
-        {{"A|..", "BC", "ABC|", nullptr, 2}, {"A|.", "BC", "AB|", kCut, 2}, {"A|", "B|", "A|"}});
+        {{"A|..", "BC", "ABC|", nullptr, 2},
+         {"A|.", "BC", "AB|", kCut, 2},
+         {"A|", "B|", "A|"},
+         {"AB", "C|", "AB"},
+         {"AB", "", "|B", kBad},
+         {"", "A|", "", kBad}});
 
   EXPECT_EQ(QSstrcat_safe(nullptr, 0, "A"), 0);
   EXPECT_EQ(QSstrncpy_safe(nullptr, 0, "A", 0), 0);

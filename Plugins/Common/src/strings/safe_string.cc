@@ -109,7 +109,9 @@ int32_t QSstrncat_safe(char* dest, size_t size, const char* source, size_t count
                        SafeStringCallback callback) {
   if (!dest && size == 0 && count == 0) return kDone;
   const Call call{L"QSstrncat_safe", kNarrow, callback};
-  return call.Admit(dest, size, source) ? call.Append(dest, size, source, count) : kRefused;
+  if (!call.Admit(dest, size, source)) return kRefused;
+  // Nothing to append, so the destination need not even be terminated.
+  return count == 0 ? kDone : call.Append(dest, size, source, count);
 }
 
 int32_t miUCSStrcpy_safe(char* dest, size_t size, const char* source, SafeStringCallback callback) {

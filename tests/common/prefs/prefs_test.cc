@@ -28,7 +28,9 @@ class PrefsTest : public test::HostTest {
 };
 
 TEST_F(PrefsTest, ItemsAreOneLineOfTextAndComeBack) {
-  PrefStoreSet(*store, "Pane", 3, "bdl?fxs", {1, 42, -7, -12.5F, kFixedOne / 4, "the rest, all"});
+  EXPECT_EQ(PrefStoreSet(*store, "Pane", 3, "bdl?fxs",
+                         {1, 42, -7, -12.5F, kFixedOne / 4, "the rest, all"}),
+            1);
   EXPECT_EQ(Stored("VELTR/Pane3"), "Y 42 -7  -12.5000 0.25 the rest, all");
 
   QSBool flag = 0;

@@ -28,6 +28,7 @@ constexpr size_t kUnitSize = 2;
 constexpr size_t kNumberSize = 130;
 constexpr uint32_t kFixedDecimals = 9;
 constexpr size_t kMostStoredUnits = 63;
+constexpr int32_t kStored = 1;
 
 using Key = std::array<char, 32>;
 using Line = std::array<char, 256>;
@@ -153,8 +154,8 @@ void PrefStoreSetSection(PrefStore& store, const char* name) {
   if (!DualStrEqual(store.section.get(), name)) store.section = DualStrDup(name);
 }
 
-void PrefStoreSet(const PrefStore& store, const char* key, int16_t index, std::string_view types,
-                  std::initializer_list<PrefValue> values) {
+int32_t PrefStoreSet(const PrefStore& store, const char* key, int16_t index, std::string_view types,
+                     std::initializer_list<PrefValue> values) {
   Items<PrefValue> items(values);
   std::string line;
   for (size_t i = 0; i < types.size(); ++i) {
@@ -168,6 +169,7 @@ void PrefStoreSet(const PrefStore& store, const char* key, int16_t index, std::s
   line.resize(std::min(line.size(), sizeof(Line) - 1));
   HandOver(gMorvViewUserInterfaceHFT->preferences.SetString, NewHeapString(line),
            store.section.get(), MakeKey(key, index).data());
+  return kStored;
 }
 
 bool PrefStoreGet(const PrefStore& store, const char* key, int16_t index, std::string_view types,

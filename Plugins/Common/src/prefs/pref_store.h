@@ -50,8 +50,9 @@ inline constexpr int16_t kPlainKey = -1;
 using PrefValue = std::variant<int32_t, float, const char*>;
 using PrefOutput = std::variant<QSBool*, int16_t*, int32_t*, float*, std::span<char>>;
 
-void PrefStoreSet(const PrefStore& store, const char* key, int16_t index, std::string_view types,
-                  std::initializer_list<PrefValue> values);
+// Answers 1: a value that cannot be stored raises.
+int32_t PrefStoreSet(const PrefStore& store, const char* key, int16_t index, std::string_view types,
+                     std::initializer_list<PrefValue> values);
 
 // False, with the outputs as they were, when the line is missing or empty. Items may be separated
 // by blanks and commas.

@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "prefs/pref_store.h"
@@ -76,6 +77,18 @@ TEST_F(PrefsTest, Utf16IsSpelledInHexadecimalAndTakesTheWholeLine) {
   EXPECT_EQ(ReadString("Name", 300).size(), 2 + 63 * 2U);
   PrefStoreSet(*store, "\xFE\xFF\0K\0", 1, "b", {0});
   EXPECT_EQ(Stored("VELTR/K1"), "N");
+}
+
+TEST_F(PrefsTest, MarkedTextWithAnOddByteIsReadWithinTheHostsCopy) {
+  // An odd number of bytes behind the mark puts the host's terminator out of step with the units.
+  const std::pair<std::string, std::string> cases[] = {
+      {"\u00FE\u00FF0", "\xFE\xFF"},
+      {"\u00FE\u00FF00410", "\xFE\xFF\0A"s},
+  };
+  for (const auto& [stored, expected] : cases) {
+    Preferences::Get().Set("VELTR/Odd", stored);
+    EXPECT_EQ(ReadString("Odd", 8), expected);
+  }
 }
 
 TEST_F(PrefsTest, LongKeysValuesAndFallbacksAreCut) {

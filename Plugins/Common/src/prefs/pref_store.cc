@@ -50,6 +50,14 @@ Key MakeKey(const char* key, int16_t index) {
   return CutToFit<Key>(text.c_str());
 }
 
+// The host's copy is sure to end only at a zero byte, which falls inside a unit when marked text
+// has an odd byte over. This copy ends in a whole zero unit, so that reading by units stops there.
+Line CopyStored(const char* stored) {
+  std::string text = stored;
+  text.append(kUnitSize, '\0');
+  return CutToFit<Line>(text.c_str());
+}
+
 // Hands out the caller's items, each as the type that its letter calls for.
 template <typename Variant>
 class Items {
@@ -177,7 +185,7 @@ bool PrefStoreGet(const PrefStore& store, const char* key, int16_t index, std::s
   const HeapPtr<char> stored(
       gMorvViewHFT->preferences.CopyString(store.section.get(), MakeKey(key, index).data()));
   if (!stored || *stored == 0) return false;
-  const Line line = CutToFit<Line>(stored.get());
+  const Line line = CopyStored(stored.get());
 
   Items<PrefOutput> items(outputs);
   size_t position = 0;

@@ -32,9 +32,14 @@ bool IsNewlyProtected(const Document& document) {
   return next.IsSet() && next.data != document.security.Current().data;
 }
 
-// The plug-in answers only yes or no, so the reason is taken from what it asked.
+// The plug-in answers only yes or no, so the reason is taken from what it asked. Whoever may not
+// edit a protected document may not change its label either, even where the plug-in would keep
+// its protection: a new label can take off the markings that tell readers what the document is.
 template <typename Change>
 void ChangeLabel(Document& document, Change change) {
+  if (!document.security.Allows(kOperationEdit)) {
+    Fail("you do not have permission to edit this document, so you may not change its label");
+  }
   const bool maySecure = document.security.Allows(kOperationSecure);
   if (change()) return;
 

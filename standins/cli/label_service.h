@@ -32,6 +32,8 @@ class LabelService {
   // The names of the document's label and its parents, joined by "\"; empty for no label.
   std::string NamesOf(Document& document) const;
 
+  // The three changes refuse a protected document that the user may not edit, before the
+  // plug-in is asked to change anything.
   void Set(Document& document, const Label& label) const;
   // For a label with user-defined permissions, which always replace those that were.
   void SetWithPermissions(Document& document, const Label& label) const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/os/module.h"
+#include "standins/tenant/default_tenant.h"
 #include "standins/tenant/tenant_store.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/temp_folder.h"
@@ -170,6 +171,38 @@ TEST_P(CliTest, EachRefusalIsOneLineAndNoFile) {
   };
   for (const auto& [arguments, reason] : cases) Fails(arguments, reason);
   Fails(kOwner + "label staff.pdf Secret -o staff.pdf", "File too large", 1, "ulimit -f 4; ");
+}
+
+// Secret shares Staff's template here, so that the plug-in would keep the protection and let a
+// reader take off the markings: only the host's own check stands in the way.
+TEST_P(CliTest, OnlyWhoMayEditAProtectedFileChangesItsLabel) {
+  Succeeds(kOwner + "label in.pdf Confidential/Staff -o staff.pdf");
+  Tenant().Edit([](standin::Tenant& tenant) {
+    for (standin::LabelDefinition& label : tenant.policy.labels) {
+      if (label.id == standin::kSecretLabelId) label.templateId = standin::kStaffTemplateId;
+    }
+  });
+  const std::pair<std::string, const char*> changes[] = {
+      {"label staff.pdf Secret", "Secret"},
+      {"label staff.pdf Confidential/Custom --grant reader@example.com=FullControl",
+       "Confidential\\Custom"},
+      {"unlabel staff.pdf --justification Why", ""},
+  };
+  for (const auto& [change, label] : changes) {
+    Fails(kReader + change + " -o staff.pdf", "you may not change its label");
+    Fails(kReader + change + " -o out.pdf", "you may not change its label");
+  }
+  EXPECT_EQ(Info(kReader, "staff.pdf")["label"], "Confidential\\Staff");
+
+  for (const auto& [change, label] : changes) {
+    Succeeds(kOwner + change + " -o owner.pdf");
+    EXPECT_EQ(Info(kOwner, "owner.pdf")["label"], label) << change;
+  }
+
+  // Without protection, a file is anyone's to label.
+  Succeeds(kReader + "label in.pdf General -o general.pdf");
+  Succeeds(kOutsider + "label general.pdf Public -o general.pdf --justification Why");
+  EXPECT_EQ(Info(kOutsider, "general.pdf")["label"], "Public");
 }
 
 TEST_P(CliTest, FollowsTheTenant) {

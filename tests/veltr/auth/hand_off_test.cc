@@ -1,5 +1,6 @@
 // Token requests that cross from the SDK's threads to the host's.
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -14,8 +15,11 @@ namespace {
 using standin::kOwner;
 using standin::kPolicyResource;
 using standin::kProtectionResource;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class HandOffTest : public test::AuthTest {
  protected:
@@ -130,6 +134,21 @@ TEST_F(HandOffTest, AHostErrorReleasesTheThreadWithoutTheEarlierToken) {
   Gate().FailCall("web.PerformOAuth2Authentication");
   loop.RunDeferred();
   EXPECT_EQ(token.get(), "");
+}
+
+TEST_F(HandOffTest, TheDelegateLogsWhenceItsSavedTokenCameButNeverTheToken) {
+  const std::filesystem::path log = EnableLogging();
+  standin::Preferences::Get().Set("MicrosoftAIP/SaveCredentials", true);
+  const std::string token = Acquire(protection, kProtectionResource);
+  EXPECT_EQ(Acquire(protection, kProtectionResource), token);
+
+  constexpr char kLoading[] = "AuthDelegateImpl::setAccessTokenFromCredentials ";
+  EXPECT_THAT(test::Slurp(log),
+              AllOf(HasSubstr(kLoading + std::string("Cached Authority : ") + standin::kAuthority +
+                              "/oauth2/authorize"),
+                    HasSubstr(kLoading + std::string("Cached Resource : ") + kProtectionResource),
+                    HasSubstr(kLoading + std::string("Expires On : ")),
+                    Not(HasSubstr(TokenHeader(token)))));
 }
 
 TEST_F(HandOffTest, ShuttingDownReleasesWaitingAndLaterRequests) {

@@ -8,8 +8,6 @@
 #include "auth/injected_account.h"
 #include "auth/token_ladder.h"
 #include "base/settings.h"
-#include "base/storage.h"
-#include "platform/os/folders.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/ui/progress.h"
 #include "tests/veltr/auth/auth_test.h"
@@ -339,18 +337,14 @@ TEST_F(SignInTest, AnyHostFailureGivesAGoodTokenOrNoneAndLeaksNothing) {
 }
 
 TEST_F(SignInTest, NoTokenReachesTheLog) {
-  const std::filesystem::path folder = os::NativePath(GetLocalStoragePath());
-  std::filesystem::create_directories(folder);
-  Preferences::Get().Set("MicrosoftAIP/EnableLogging", true);
+  const std::filesystem::path log = EnableLogging();
   SaveCredentials();
   IssueShortLivedTokens();
   Climb(ladder);
   Climb(ladder);
 
-  // Every token of the tenant's begins with the same header.
-  const std::string header = ladder.GetAccessToken().substr(0, 20);
-  EXPECT_THAT(test::Slurp(folder / "veltrLog.txt"),
-              AllOf(HasSubstr("RefreshAccessToken AuthTokenUrl"), Not(HasSubstr(header))));
+  EXPECT_THAT(test::Slurp(log), AllOf(HasSubstr("RefreshAccessToken AuthTokenUrl"),
+                                      Not(HasSubstr(TokenHeader(ladder.GetAccessToken())))));
 }
 
 }  // namespace

@@ -105,9 +105,21 @@ void AuthDelegateImpl::SetChallenge(const mipns::OAuth2Challenge& challenge) {
 std::string AuthDelegateImpl::Authenticate(const mipns::OAuth2Challenge& challenge) noexcept {
   return ContainOr({}, [&] {
     SetChallenge(challenge);
-    ladder_.Authenticate();
+    ladder_.Authenticate(*this);
     return ladder_.GetAccessToken();
   });
+}
+
+void AuthDelegateImpl::SetClientIdAndRedirectURI() { ladder_.SetClientIdAndRedirectURI(); }
+
+void AuthDelegateImpl::setAccessTokenFromCredentials(std::string authority, std::string resource) {
+  if (!ladder_.setAccessTokenFromCredentials(std::move(authority), std::move(resource))) return;
+  const OAuth2TokenRecord& record = ladder_.GetRecord();
+  WriteLogLine("AuthDelegateImpl::setAccessTokenFromCredentials Cached Authority : ",
+               record.cachedAuthority);
+  WriteLogLine("AuthDelegateImpl::setAccessTokenFromCredentials Cached Resource : ",
+               record.cachedResource);
+  WriteLogLine("AuthDelegateImpl::setAccessTokenFromCredentials Expires On : ", record.expiresOn);
 }
 
 void AuthDelegateImpl::ShutDown() {

@@ -54,6 +54,11 @@ class AuthDelegateImpl final : public mipns::AuthDelegate {
   void SetChallenge(const mipns::OAuth2Challenge& challenge);
   std::string Authenticate(const mipns::OAuth2Challenge& challenge) noexcept;
 
+  // The ladder's first steps, which it takes through us.
+  friend class veltr::TokenLadder;
+  void SetClientIdAndRedirectURI();
+  void setAccessTokenFromCredentials(std::string authority, std::string resource);
+
   // The main thread's own.
   TokenLadder ladder_;
   bool authenticating_ = false;

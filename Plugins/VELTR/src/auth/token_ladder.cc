@@ -6,7 +6,6 @@
 #include "auth/injected_account.h"
 #include "base/edition.h"
 #include "base/log.h"
-#include "host/frame.h"
 
 namespace veltr {
 namespace {
@@ -32,19 +31,12 @@ void AddUserHint(TokenRequest& request) {
 
 }  // namespace
 
-void TokenLadder::Authenticate() noexcept {
-  // What is held after a failure may be meant for another authority.
-  if (!Contain([this] { Climb(); })) Hold({}, {}, {});
+TokenRequest TokenLadder::RequestFor(std::string authority, std::string resource) const {
+  return {
+      std::move(authority), std::move(resource), record_.clientId, record_.redirectUri, {}, side_};
 }
 
-void TokenLadder::Climb() {
-  WriteLogLine(owner_, "::Authenticate");
-  SetClientIdAndRedirectURI();
-  // A copy, for the host's timers keep running behind its sign-in window and may call us again.
-  const TokenRequest request = {
-      record_.authority, record_.resource, record_.clientId, record_.redirectUri, {}, side_};
-
-  setAccessTokenFromCredentials(request);
+void TokenLadder::ReuseOrSignIn(const TokenRequest& request) {
   WriteLogLine(owner_, "::Authenticate ExpiresOn : ", record_.expiresOn);
   WriteLogLine(owner_, "::Authenticate url : ", request.authority);
   WriteLogLine(owner_, "::Authenticate resource : ", request.resource);
@@ -63,13 +55,14 @@ void TokenLadder::SetClientIdAndRedirectURI() {
   record_.redirectUri = VELTRUtils::GetRedirectURI();
 }
 
-void TokenLadder::setAccessTokenFromCredentials(const TokenRequest& request) {
+bool TokenLadder::setAccessTokenFromCredentials(std::string authority, std::string resource) {
   const std::optional<CredentialRecord> saved = VELTRUtils::GetSavedCredentials(side_);
-  if (!saved) return;
+  if (!saved) return false;
   WriteLogLine(owner_, "::setAccessTokenFromCredentials");
 
   if (VELTRUtils::ShouldRefreshAccessToken(saved->expiresOn)) {
     // A refresh renews the token for its own resource, and would be saved as one for the request's.
+    const TokenRequest request = RequestFor(std::move(authority), std::move(resource));
     OAuth2Tokens tokens;
     const bool refreshed =
         request.resource == saved->resource &&
@@ -79,8 +72,7 @@ void TokenLadder::setAccessTokenFromCredentials(const TokenRequest& request) {
     Hold({saved->accessToken, saved->refreshToken, saved->expiresOn}, saved->authority,
          saved->resource);
   }
-  LogOrigin("::setAccessTokenFromCredentials");
-  WriteLogLine(owner_, "::setAccessTokenFromCredentials Expires On : ", record_.expiresOn);
+  return true;
 }
 
 bool TokenLadder::HoldsTokenFor(const TokenRequest& request) const {

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "auth/oauth2.h"
+#include "base/log.h"
 #include "base/side.h"
+#include "host/frame.h"
 
 namespace veltr {
 
@@ -40,13 +42,38 @@ class TokenLadder {
 
   // May show the sign-in. Afterwards the access token is the one to use; it is empty when the user
   // cancelled or anything failed.
-  void Authenticate() noexcept;
+  void Authenticate() noexcept { Authenticate(*this); }
+
+  // The same, with SetClientIdAndRedirectURI and setAccessTokenFromCredentials called on `owner`,
+  // which passes them on to ours: so the delegate tells of the loading in its own name.
+  template <typename Owner>
+  void Authenticate(Owner& owner) noexcept {
+    // What is held after a failure may be meant for another authority.
+    if (!Contain([&] { Climb(owner); })) Hold({}, {}, {});
+  }
+
   const std::string& GetAccessToken() const { return record_.accessToken; }
+  const OAuth2TokenRecord& GetRecord() const { return record_; }
+
+  // The client of our edition.
+  void SetClientIdAndRedirectURI();
+  // Takes the side's saved tokens, refreshed when they are due; when they are not, a token already
+  // held stays. False when nothing was saved.
+  bool setAccessTokenFromCredentials(std::string authority, std::string resource);
 
  private:
-  void Climb();
-  void SetClientIdAndRedirectURI();
-  void setAccessTokenFromCredentials(const TokenRequest& request);
+  template <typename Owner>
+  void Climb(Owner& owner) {
+    WriteLogLine(owner_, "::Authenticate");
+    owner.SetClientIdAndRedirectURI();
+    // A copy, for the host's timers keep running behind its sign-in window and may call us again.
+    const TokenRequest request = RequestFor(record_.authority, record_.resource);
+    owner.setAccessTokenFromCredentials(request.authority, request.resource);
+    ReuseOrSignIn(request);
+  }
+
+  TokenRequest RequestFor(std::string authority, std::string resource) const;
+  void ReuseOrSignIn(const TokenRequest& request);
   bool HoldsTokenFor(const TokenRequest& request) const;
   bool RefreshHeldToken(TokenRequest request);
   void SignIn(TokenRequest request);

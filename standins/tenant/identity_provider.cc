@@ -155,7 +155,7 @@ class Server {
     const int64_t now = Now();
     const int64_t lifetime = tenant_.tokenLifetime.count();
     const std::string accessToken = SignAccessToken(grant);
-    const json body = {
+    json body = {
         {"token_type", "Bearer"},
         {"scope", "documents"},
         {"access_token", accessToken},
@@ -166,7 +166,8 @@ class Server {
         {"expires_in", lifetime},
         {"expires_on", std::to_string(now + lifetime)},
     };
-    return {TokenResponse::kOk, Dump(body), accessToken};
+    if (tenant_.withholdsAccessTokens) body.erase("access_token");
+    return {TokenResponse::kOk, Dump(body), body.value("access_token", "")};
   }
 
   const TenantStore& store_;

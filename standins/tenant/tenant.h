@@ -55,6 +55,8 @@ struct Tenant {
   std::chrono::seconds tokenLifetime{0};
   // False takes the identity provider and both services off the network.
   bool reachable = true;
+  // True has the token endpoint answer 200 without an access token, as a faulty provider might.
+  bool withholdsAccessTokens = false;
   std::vector<ProtectionTemplate> templates;
   LabelPolicy policy;
 

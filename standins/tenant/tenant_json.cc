@@ -97,6 +97,7 @@ std::string TenantToJson(const Tenant& tenant) {
                        {"users", tenant.users},
                        {"tokenLifetimeSeconds", tenant.tokenLifetime.count()},
                        {"reachable", tenant.reachable},
+                       {"withholdsAccessTokens", tenant.withholdsAccessTokens},
                        {"templates", tenant.templates},
                        {"policy", tenant.policy}};
   return object.dump(kIndent) + "\n";
@@ -111,6 +112,7 @@ Tenant TenantFromJson(std::string_view text) {
     object.at("users").get_to(tenant.users);
     tenant.tokenLifetime = std::chrono::seconds(object.at("tokenLifetimeSeconds").get<int32_t>());
     object.at("reachable").get_to(tenant.reachable);
+    tenant.withholdsAccessTokens = object.value("withholdsAccessTokens", false);
     object.at("templates").get_to(tenant.templates);
     object.at("policy").get_to(tenant.policy);
   } catch (const json::exception& error) {

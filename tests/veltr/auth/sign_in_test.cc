@@ -217,6 +217,26 @@ TEST_F(SignInTest, ASavedTokenThatIsDueIsRefreshedAndSavedOrElseReplaced) {
   EXPECT_EQ(SignIns(), 2u);
 }
 
+TEST_F(SignInTest, ARefreshAnsweredWithoutAnAccessTokenFailsAndStoresNothing) {
+  IssueShortLivedTokens();
+  for (const bool saving : {false, true}) {
+    Preferences::Get().Set("MicrosoftAIP/SaveCredentials", saving);
+    TokenLadder held = NewLadder();
+    ASSERT_EQ(BearerOf(Climb(held)), kOwner);
+    const std::optional<CredentialRecord> saved = GetSavedCredentials(Side::kProtection);
+    const size_t signIns = SignIns();
+
+    tenant.Edit([](standin::Tenant& t) { t.withholdsAccessTokens = true; });
+    user.cancelsSignIn = true;
+    EXPECT_EQ(Climb(held), "") << saving;
+    EXPECT_EQ(SignIns(), signIns + 1) << saving;
+    EXPECT_EQ(GetSavedCredentials(Side::kProtection), saved) << saving;
+    tenant.Edit([](standin::Tenant& t) { t.withholdsAccessTokens = false; });
+    user.cancelsSignIn = false;
+  }
+  EXPECT_THAT(user.posts, SizeIs(2));
+}
+
 TEST_F(SignInTest, ARefreshIsNeverSavedUnderAnotherResource) {
   SaveCredentials();
   Climb(ladder);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,9 +55,11 @@ class BareCipher {
   std::array<char, 16> tag_{};
 };
 
-// A block as large as these comes straight from the system, and goes back there.
+// A block as large as these comes straight from the system, and goes back there. It is taken as
+// the plug-in takes its content buffers, so that the ratio shows the plug-in's own cost and not the
+// price of a page.
 os::CHeapPtr<char> FreshMemory(size_t size) {
-  os::CHeapPtr<char> block(static_cast<char*>(std::malloc(size)));
+  os::CHeapPtr<char> block(static_cast<char*>(os::ReallocateForFilling(nullptr, size)));
   Require(block != nullptr, "there is not enough memory");
   return block;
 }

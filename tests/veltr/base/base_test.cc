@@ -68,6 +68,31 @@ TEST_F(LogTest, OutsideTextCannotForgeALine) {
             "  " + mark + R"( -7 a\x0D\x0ASat Dec 19 14:02:03 2026  \xE2\x80\xA8)" + mark);
 }
 
+TEST_F(LogTest, WritesTextAsGivenAndEscapesWhatIsNoText) {
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"Confidential\\Служебно 機密 🔒 café", "Confidential\\Служебно 機密 🔒 café"},
+      {"a\tb\x7F", R"(a\x09b\x7F)"},
+      {"next\xC2\x85line", R"(next\xC2\x85line)"},
+      {"\xE2\x80\xA9", R"(\xE2\x80\xA9)"},
+      {"\xFF\xC3 \xE2\x80", R"(\xFF\xC3 \xE2\x80)"},
+      {"\xC0\x8A", R"(\xC0\x8A)"},
+      {"\xED\xA0\x80", R"(\xED\xA0\x80)"},
+      {"\xF4\x90\x80\x80", R"(\xF4\x90\x80\x80)"},
+  };
+  Preferences::Get().Set("MicrosoftAIP/EnableLogging", true);
+  for (const Case& entry : cases) WriteLogLine(mark, " ", entry.given);
+
+  const std::vector<std::string> lines = MarkedLines();
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_THAT(lines[i], EndsWith("  " + mark + " " + cases[i].written)) << cases[i].written;
+  }
+}
+
 TEST_F(LogTest, LongLinesFromManyThreadsStayWhole) {
   Preferences::Get().Set("MicrosoftAIP/EnableLogging", true);
   constexpr size_t kLength = 20000;

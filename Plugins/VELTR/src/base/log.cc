@@ -1,5 +1,8 @@
 #include "base/log.h"
 
+#include <utf8.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,17 +26,46 @@ void InitLogFilePath() {
   gLogFilePath = os::NativePath(path);
 }
 
-// All but printable ASCII becomes "\xNN": viewers break lines at some Unicode characters too.
+// Every line break that a viewer might honour: the controls, and the separators of Unicode.
+bool MayBreakLine(uint32_t character) {
+  constexpr uint32_t kFirstPrintable = 0x20;
+  constexpr uint32_t kDelete = 0x7F;
+  constexpr uint32_t kLastControl = 0x9F;
+  constexpr uint32_t kLineSeparator = 0x2028;
+  constexpr uint32_t kParagraphSeparator = 0x2029;
+  return character < kFirstPrintable || (character >= kDelete && character <= kLastControl) ||
+         character == kLineSeparator || character == kParagraphSeparator;
+}
+
+void AppendCodes(std::string& escaped, std::string_view bytes) {
+  for (const char byte : bytes) {
+    char code[sizeof("\\xNN")];
+    std::snprintf(code, sizeof(code), "\\x%02X", static_cast<unsigned char>(byte));
+    escaped += code;
+  }
+}
+
+// What could break a line becomes "\xNN" for each of its bytes, and so does each byte that is no
+// UTF-8, lest a viewer take the whole file for another encoding. The rest, a label's name in any
+// script among it, is written as given.
 std::string Escape(std::string_view message) {
   std::string escaped;
-  for (const char character : message) {
-    if (character >= ' ' && character <= '~') {
-      escaped += character;
-    } else {
-      char code[sizeof("\\xNN")];
-      std::snprintf(code, sizeof(code), "\\x%02X", static_cast<unsigned char>(character));
-      escaped += code;
+  const char* position = message.data();
+  const char* const end = position + message.size();
+  while (position != end) {
+    for (const char* const invalid = utf8::find_invalid(position, end); position != invalid;) {
+      const char* const start = position;
+      const uint32_t character = utf8::unchecked::next(position);
+      const std::string_view bytes(start, static_cast<size_t>(position - start));
+      if (MayBreakLine(character)) {
+        AppendCodes(escaped, bytes);
+      } else {
+        escaped += bytes;
+      }
     }
+    if (position == end) break;
+    AppendCodes(escaped, {position, 1});
+    ++position;
   }
   return escaped;
 }

@@ -27,8 +27,9 @@ void AppendPiece(std::string& message, const Piece& piece) {
 
 }  // namespace log_detail
 
-// Writes texts and numbers, joined, as one line: control characters are escaped, so a value from
-// outside cannot pose as a line of ours. Costs next to nothing while logging is off.
+// Writes texts and numbers, joined, as one line: line breaks of any kind, other controls and bytes
+// that are no UTF-8 are escaped, so a value from outside cannot pose as a line of ours; other text
+// stays readable. Costs next to nothing while logging is off.
 template <typename... Pieces>
 void WriteLogLine(const Pieces&... pieces) noexcept {
   try {

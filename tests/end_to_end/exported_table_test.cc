@@ -302,5 +302,19 @@ TEST_P(ExportedTable, SigningOutForgetsTheUserOnlyAfterAYes) {
   EXPECT_EQ(User().TimesAsked(Question::kEmail), 1u);
 }
 
+TEST_P(ExportedTable, SigningOutEmptiesTheStorageFoldersAlsoWhenItFails) {
+  // The question cannot be made, or cannot be asked, or the yes cannot be carried out.
+  for (const char* failing : {"texts.New", "alerts.AskYesNo", "preferences.Remove"}) {
+    SCOPED_TRACE(failing);
+    User().cleanedFolders.clear();
+    Alerts::Get().Script({kAlertYes});
+    Gate::Get().FailCall(failing);
+    EXPECT_FALSE(CallPlugin(Table().ClearCredentials));
+    EXPECT_TRUE(Gate::Get().HasFailed());
+    Gate::Get().StopFailing();
+    EXPECT_THAT(User().cleanedFolders, Not(IsEmpty()));
+  }
+}
+
 }  // namespace
 }  // namespace standin

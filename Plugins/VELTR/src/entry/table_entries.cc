@@ -60,16 +60,17 @@ bool ForgetSignIns() {
 }
 
 QSBool HFTClearCredentials() {
-  return ContainOr(false, [] {
+  const bool deleted = ContainOr(false, [] {
     RecordEvent("RMSClearCredentials", "Yes");
     const UniqueText question = NewLocalizedText(IDS_CLEAR_CREDENTIALS);
     if (!question) return false;
     const int32_t answer = gMorvViewHFT->alerts.AskYesNo(nullptr, AlertIcon::kQuestion,
                                                          question.get(), /*withCancel=*/false);
-    const bool deleted = answer == kAlertYes && ForgetSignIns();
-    ClearLocalStorageFolders();
-    return deleted;
+    return answer == kAlertYes && ForgetSignIns();
   });
+  // Whatever the answer, and also when none could be had.
+  Contain(ClearLocalStorageFolders);
+  return deleted;
 }
 
 // The queries go by the protection that the document would be saved with: a change counts at once.

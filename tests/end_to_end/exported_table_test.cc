@@ -236,6 +236,33 @@ TEST_P(ExportedTable, ListsAndEditsUserDefinedPermissions) {
   EXPECT_EQ(TryOpen(edited), nullptr);
 }
 
+TEST_P(ExportedTable, RefusesAPermissionsAnswerThatCannotBeRead) {
+  Document& document = ProtectFor({{{kOutsider, "Read"}}});
+  const std::string before = Permissions(document);
+  const char* const users[] = {kOutsider, kReader};
+  const char* const levels[] = {"Change", "Read"};
+  struct Answer {
+    const char* const* users;
+    const char* const* levels;
+    int64_t count;
+    QSBool confirmed;
+  };
+  // Not even one that is not confirmed is taken for a cancel.
+  const Answer unreadable[] = {
+      {nullptr, levels, 2, true}, {users, nullptr, 1, true},  {nullptr, nullptr, 1, false},
+      {users, levels, -1, true},  {users, levels, -1, false}, {nullptr, nullptr, -1, false},
+  };
+  const auto edit = [&](const Answer& answer) {
+    return CallPlugin(Table().EditMIPUDPLabel, document.View(), kCustomLabelId, "", QSBool{0},
+                      QSBool{1}, answer.users, answer.levels, answer.count, answer.confirmed);
+  };
+  for (size_t i = 0; i < std::size(unreadable); ++i) {
+    EXPECT_FALSE(edit(unreadable[i])) << "answer " << i;
+  }
+  EXPECT_EQ(Permissions(document), before);
+  EXPECT_TRUE(edit({nullptr, nullptr, 0, false}));
+}
+
 TEST_P(ExportedTable, OneDocumentsPermissionsNeverProtectTheNext) {
   Document& first = ProtectFor({{{kOutsider, "Read"}}});
   User().permissions.reset();

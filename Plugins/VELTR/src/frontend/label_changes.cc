@@ -151,6 +151,8 @@ bool VELTRServices::RemoveLabel(ViewDoc view) {
 bool VELTRServices::EditMIPUDPLabel(ViewDoc view, const std::string& labelId, const char* expiry,
                                     QSBool mayExtract, QSBool mayPrint, const char* const* users,
                                     const char* const* levels, int64_t count, QSBool confirmed) {
+  // Such an answer cannot be read, let alone carried out.
+  if (count < 0 || (count > 0 && (!users || !levels))) return false;
   return ContainOr(false, [&] {
     LabelChange change("EditMIPUDPLabel", view);
     if (!change.IsPossible()) return false;

@@ -39,7 +39,8 @@ class VELTRServices {
   static bool UpdateLabel(ViewDoc view, const std::string& labelId);
   // Takes our protection off too, whether or not a label tells of it.
   static bool RemoveLabel(ViewDoc view);
-  // Takes the answer of the permissions dialog; true for one that is not confirmed. Never throws.
+  // Takes the answer of the permissions dialog; true for one that is not confirmed, false for one
+  // whose count is negative or whose arrays are missing. Never throws.
   static bool EditMIPUDPLabel(ViewDoc view, const std::string& labelId, const char* expiry,
                               QSBool mayExtract, QSBool mayPrint, const char* const* users,
                               const char* const* levels, int64_t count, QSBool confirmed);

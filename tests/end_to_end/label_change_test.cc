@@ -156,6 +156,25 @@ TEST_P(LabelChange, ARemovalTakesOffUserRightsOfWhichNoMetadataTells) {
   }
 }
 
+TEST_P(LabelChange, AProtectedDocumentKeepsItsLabelWhenThePacketLosesIt) {
+  const DocumentImage image = SaveLabelled(kStaffLabelId);
+  for (const Label* to : {&kNone, &kPublic}) {
+    SCOPED_TRACE(to->name);
+    Document& document = Open(image);
+    WriteXmpPacket(document,
+                   R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/>)");
+    EXPECT_EQ(LabelId(document), kStaffLabelId);
+    // Lowering it wants a reason all the same.
+    User().justification = "";
+    EXPECT_FALSE(ChangeTo(document, *to));
+    AnswerEverything();
+    User().asked.clear();
+    ASSERT_TRUE(ChangeTo(document, *to));
+    EXPECT_THAT(User().asked, ElementsAre(Question::kJustification));
+    ExpectLabel(document, *to);
+  }
+}
+
 TEST_P(LabelChange, ALabelThatCannotBeAppliedChangesNothing) {
   Document& labelled = Open(SaveLabelled(kStaffLabelId));
   Document& bare = NewDocument();

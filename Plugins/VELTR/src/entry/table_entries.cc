@@ -134,11 +134,13 @@ std::string HFTFetchCustomURL() {
   });
 }
 
+// Only a document that would be saved with our protection is believed to have a label that
+// protects.
 std::string HFTGetDocLabelId(PDDoc document) {
   return ContainOr({}, [&] {
-    VELTRSecurityData* const data = GetNewDocSecurityData(document);
-    return VELTRServices::GetMIPLabelId(LabelMetadataOf(document, data).value_or(LabelMetadata()),
-                                        /*reportProtected=*/data != nullptr);
+    const bool isProtected = GetNewDocSecurityData(document) != nullptr;
+    return VELTRServices::GetMIPLabelId(
+        GetEffectiveLabelMetadata(document).value_or(LabelMetadata()), isProtected);
   });
 }
 

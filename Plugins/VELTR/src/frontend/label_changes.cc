@@ -34,6 +34,13 @@ std::optional<LabelMetadata> ReadPresentLabel(PDDoc document) {
   return metadata;
 }
 
+// As GetDocSecurityData with Prefer::kNew, but a host that fails to tell raises: a protected
+// document must not be changed as if it were bare.
+VELTRSecurityData* FindSecurityData(PDDoc document) {
+  if (VELTRSecurityData* const data = LookUpNewDocSecurityData(document)) return data;
+  return HasOurHandler(document) ? &RequireDocSecurityData(document, Prefer::kCurrent) : nullptr;
+}
+
 std::string AskForJustification() {
   const os::CHeapPtr<char> text(gMorvViewUserInterfaceHFT->accountDialogs.AskForJustification());
   return text ? text.get() : "";
@@ -45,7 +52,10 @@ class LabelChange {
   LabelChange(const char* member, ViewDoc view) : view_(view), requester_(BeginRequest(member)) {
     if (!requester_) return;
     document_ = gMorvViewHFT->views.GetDocument(view);
-    metadata_ = ReadPresentLabel(document_);
+    // A cache may outlive the packet that it was read from. Changing a document whose packet can no
+    // longer be read would leave its label and its protection at odds.
+    labelBefore_ = ReadPresentLabel(document_);
+    if (labelBefore_) metadata_ = GetEffectiveLabelMetadata(document_);
     dataBefore_ = GetDocSecurityData(document_, Prefer::kNew);
   }
   LabelChange(const LabelChange&) = delete;
@@ -85,10 +95,15 @@ class LabelChange {
     return removed;
   }
 
-  // With the permissions that are in the ad-hoc store.
+  // With the permissions that are in the ad-hoc store, and the label as our protection knows it.
   bool Edit(const std::string& labelId) {
+    LabelMetadata metadata;
+    if (VELTRSecurityData* const data = FindSecurityData(document_)) {
+      if (!FillLabelMetadataCache(*data, document_, /*search=*/true)) return false;
+      metadata = data->labelMetadata;
+    }
     return Dispatch::EditUDPLabel(view_, labelId, requester_->userId, requester_->engineId,
-                                  *metadata_) == kActionLoopSucceeded;
+                                  metadata) == kActionLoopSucceeded;
   }
 
  private:
@@ -114,7 +129,7 @@ class LabelChange {
   // Security data that the change has made knows its label. That which outlived the change, as when
   // two labels share a template, still tells of the old one.
   void RefreshSecurityData() const {
-    if (!metadata_ || !dataBefore_ || ReadPresentLabel(document_) == metadata_) return;
+    if (!labelBefore_ || !dataBefore_ || ReadPresentLabel(document_) == labelBefore_) return;
     VELTRSecurityData* const data = GetDocSecurityData(document_, Prefer::kNew);
     if (data && (data == dataBefore_ || data == GetDocSecurityData(document_, Prefer::kCurrent))) {
       data->RefreshLabel(document_, requester_->userId);
@@ -125,7 +140,8 @@ class LabelChange {
   const ViewDoc view_;
   const std::optional<Requester> requester_;
   PDDoc document_ = nullptr;
-  std::optional<LabelMetadata> metadata_;
+  std::optional<LabelMetadata> labelBefore_;       // As the packets tell it.
+  std::optional<LabelMetadata> metadata_;          // As the change goes by it.
   const VELTRSecurityData* dataBefore_ = nullptr;  // It may be gone: only to be compared.
 };
 

@@ -8,6 +8,7 @@
 #include "frontend/requester.h"
 #include "frontend/services.h"
 #include "host/frame.h"
+#include "security/document_security.h"
 
 namespace veltr {
 namespace {
@@ -17,6 +18,13 @@ using Dispatch = VELTRServicesDispatch;
 constexpr int32_t kFailed = 1;
 
 }  // namespace
+
+std::optional<LabelMetadata> GetEffectiveLabelMetadata(PDDoc document) {
+  VELTRSecurityData* const data = GetDocSecurityData(document, Prefer::kNew);
+  if (!data || !HasOurHandler(document)) return VELTRServices::GetDocLabelMetadata(document);
+  if (!FillLabelMetadataCache(*data, document, /*search=*/true)) return std::nullopt;
+  return data->labelMetadata;
+}
 
 std::string VELTRServices::FetchCustomURL() {
   std::string url;

@@ -69,4 +69,10 @@ class VELTRServices {
   static std::string GetSavedProtectionEngineId() { return GetSavedEngineId(Side::kProtection); }
 };
 
+// The label metadata that the label changes and the label id go by. For a document that was opened
+// with our protection it is the cache of the security data that it would be saved with (or, when
+// that is not ours, of the data that it was opened with), filled first when empty; otherwise the
+// packet's. Nothing when the packet cannot be read. May raise.
+std::optional<LabelMetadata> GetEffectiveLabelMetadata(PDDoc document);
+
 }  // namespace veltr

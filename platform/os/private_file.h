@@ -19,4 +19,8 @@ enum class IfPresent { kReplace, kKeep };
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content,
                       IfPresent ifPresent = IfPresent::kReplace);
 
+// Adds `content` at the end in one write, so that what several processes append never interleaves.
+// A missing file is made, for the user alone; its folder must exist.
+void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content);
+
 }  // namespace os

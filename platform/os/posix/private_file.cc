@@ -63,4 +63,12 @@ void WritePrivateFile(const std::filesystem::path& file, std::string_view conten
   if (!placed) Fail("cannot write", file);
 }
 
+void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content) {
+  constexpr mode_t kUserOnly = 0600;
+  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kUserOnly);
+  if (descriptor < 0) Fail("cannot open", file);
+  const bool written = write(descriptor, content.data(), content.size()) == std::ssize(content);
+  if (close(descriptor) != 0 || !written) Fail("cannot write", file);
+}
+
 }  // namespace os

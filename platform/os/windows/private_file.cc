@@ -119,4 +119,28 @@ void WritePrivateFile(const std::filesystem::path& file, std::string_view conten
   if (!placed) Fail("cannot write", file);
 }
 
+void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content) {
+  const LocalMemory descriptor = UserOnlyDescriptor();
+  if (!descriptor) Fail("cannot secure", file);
+  SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
+  UniqueHandle handle = Own(nullptr);
+  const bool opened = RetryWhileBusy([&] {
+    handle = Own(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             &security, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return handle != nullptr;
+  });
+  // Not every file system appends in one step, so the writers also take turns.
+  OVERLAPPED whole{};
+  if (!opened ||
+      !LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    Fail("cannot open", file);
+  }
+  DWORD written = 0;
+  const bool appended = WriteFile(handle.get(), content.data(), static_cast<DWORD>(content.size()),
+                                  &written, nullptr) &&
+                        written == content.size();
+  UnlockFileEx(handle.get(), 0, MAXDWORD, MAXDWORD, &whole);
+  if (!appended) Fail("cannot write", file);
+}
+
 }  // namespace os

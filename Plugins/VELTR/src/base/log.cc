@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "base/preferences.h"
 #include "base/storage.h"
 #include "platform/os/folders.h"
+#include "platform/os/private_file.h"
 #include "strings/time_text.h"
 
 namespace veltr {
@@ -77,10 +77,11 @@ bool IsLoggingEnabled() {
   return enabled;
 }
 
+// One write a line, for the host's processes share the log.
 void log_detail::AppendLine(std::string_view message) {
   const std::lock_guard lock(gLogMutex);
   InitLogFilePath();
-  std::ofstream(gLogFilePath, std::ios::app) << CurrentTimeText() + "  " + Escape(message) + "\n";
+  os::AppendToPrivateFile(gLogFilePath, CurrentTimeText() + "  " + Escape(message) + "\n");
 }
 
 }  // namespace veltr

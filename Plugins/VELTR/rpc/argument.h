@@ -63,8 +63,10 @@ struct RpcArgument {
   // Empties both strings, and keeps their memory for the next value.
   void Clear();
 
-  // Replaces the low half of `scalar`.
+  // Each replaces the low half of `scalar`, the narrow ones with zeros above the value.
   void SetScalar32(uint32_t value);
+  void SetScalar16(uint16_t value) { SetScalar32(value); }
+  void SetScalar8(uint8_t value) { SetScalar32(value); }
   // Leaves the tag alone, unless a null pointer calls for the null form.
   void SetWide(const char16_t* text);
 

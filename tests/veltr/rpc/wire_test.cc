@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "rpc/frame.h"
 #include "rpc/parser.h"
 #include "rpc/pipe_lists.h"
@@ -78,10 +80,22 @@ TEST(Frame, IsNotBuiltWhenNoParserWouldTakeIt) {
   EXPECT_EQ(parser.State(), RPC_STATE_DONE);
 }
 
+TEST(Argument, ScalarSettersClearTheLowHalfAndKeepTheHighOne) {
+  const std::pair<std::function<void(RpcArgument&)>, uint64_t> cases[] = {
+      {[](RpcArgument& value) { value.SetScalar32(0xFFFFFFFE); }, 0x11223344FFFFFFFE},
+      {[](RpcArgument& value) { value.SetScalar16(0xABCD); }, 0x112233440000ABCD},
+      {[](RpcArgument& value) { value.SetScalar8(0xAB); }, 0x11223344000000AB},
+  };
+  for (const auto& [set, expected] : cases) {
+    RpcArgument value(uint64_t{0x1122334455667788});
+    set(value);
+    EXPECT_EQ(value.scalar, expected);
+    EXPECT_EQ(value.tag, RPC_ARG_INT64);
+  }
+}
+
 TEST(Argument, ATypedGetterThrowsTheTagThatItWanted) {
   RpcArgument wide(uint64_t{0x1122334455667788});
-  wide.SetScalar32(1);
-  EXPECT_EQ(wide.GetInt64(), 0x1122334400000001U);
   EXPECT_EQ(RpcArgument(9, RPC_ARG_INT32_4).GetInt32(), 9U);
   try {
     wide.GetInt32();

@@ -19,16 +19,18 @@ namespace veltr {
 template <typename Type>
 concept RpcNumber = std::is_integral_v<Type> || std::is_enum_v<Type>;
 
-// A number, or a view of bytes; its field says which.
+// A number, or a view of bytes or of UTF-16 units; its field says which.
 struct RpcValue {
   constexpr RpcValue() = default;
   template <RpcNumber Number>
   constexpr RpcValue(Number value) : number(static_cast<uint64_t>(value)) {}
   constexpr RpcValue(std::string_view value) : bytes(value) {}
   RpcValue(const std::string& value) : bytes(value) {}
+  constexpr RpcValue(std::u16string_view value) : wide(value) {}
 
   uint64_t number = 0;
   std::string_view bytes;
+  std::u16string_view wide;
 };
 
 struct RpcField {
@@ -63,7 +65,9 @@ struct RpcRecord {
 bool WriteRecord(RpcFrame& frame, int32_t methodId, const RpcShape& shape,
                  std::span<const RpcValue> values);
 
-// False unless `source` has that tag, or is its null form. The destination views the source.
+// False unless `source` has that tag, or is the null form of a byte string or blob. A record holds
+// the four 32-bit tags, 64-bit values, byte strings, wide strings and blobs, and no other tag. The
+// destination views the source.
 bool RpcConvertArgument(RpcTag tag, const RpcArgument& source, RpcValue& destination);
 
 enum class RpcMatch { kMatches, kWrongCount, kWrongTag };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "rpc/frame.h"
 #include "rpc/parser.h"
@@ -11,6 +13,7 @@ namespace veltr {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using namespace test;
 using testing::ElementsAre;
 
@@ -175,6 +178,52 @@ TEST(Parser, RefusesWhatIsNoFrame) {
     EXPECT_FALSE(parser.Feed(Frame(6, {2}, {0}))) << fault;
     EXPECT_NE(parser.State(), RPC_STATE_DONE) << fault;
   }
+}
+
+TEST(Record, TakesEachTagThatItCanHoldAndNoOther) {
+  struct Case {
+    RpcTag field;
+    RpcArgument received;
+    std::optional<std::tuple<uint64_t, std::string_view, std::u16string_view>> taken;
+  };
+  const Case cases[] = {
+      {RPC_ARG_INT32_2, RpcArgument(7U, RPC_ARG_INT32_2), {{7, "", u""}}},
+      {RPC_ARG_INT64, RpcArgument(uint64_t{0x1122334455667788}), {{0x1122334455667788, "", u""}}},
+      {RPC_ARG_STRING, RpcArgument("ab\0d"s), {{0, "ab\0d"sv, u""}}},
+      {RPC_ARG_STRING, RpcArgument(static_cast<const char*>(nullptr)), {{0, "", u""}}},
+      {RPC_ARG_BLOB, RpcArgument(RpcBlob()), {{0, "", u""}}},
+      {RPC_ARG_WSTRING, RpcArgument(u"abc\0e"s), {{0, "", u"abc\0e"sv}}},
+      {RPC_ARG_WSTRING, RpcArgument(static_cast<const char16_t*>(nullptr)), std::nullopt},
+      {RPC_ARG_WSTRING, RpcArgument(u"ab"), std::nullopt},
+      {RPC_ARG_WSTRING, RpcArgument("ab"s), std::nullopt},
+      {RPC_ARG_STRING, RpcArgument(u"ab"s), std::nullopt},
+      {RPC_ARG_UINT8, RpcArgument(uint8_t{1}), std::nullopt},
+      {RPC_ARG_CSTRING, RpcArgument("ab"), std::nullopt},
+  };
+  for (const Case& item : cases) {
+    RpcValue value(uint32_t{99});
+    const bool taken = RpcConvertArgument(item.field, item.received, value);
+    EXPECT_EQ(taken, item.taken.has_value()) << &item - cases;
+    if (taken && item.taken) {
+      EXPECT_TRUE(std::tie(value.number, value.bytes, value.wide) == *item.taken) << &item - cases;
+    }
+  }
+}
+
+TEST(Record, CarriesAWideStringBothWays) {
+  constexpr RpcShape kShape = {{RPC_ARG_INT32_2}, {RPC_ARG_WSTRING}};
+  const std::u16string text = u"w\0de\u00E9"s;
+  const RpcValue values[] = {3U, std::u16string_view(text)};
+  RpcFrame frame;
+  ASSERT_TRUE(WriteRecord(frame, 9, kShape, values));
+  EXPECT_EQ(frame.Bytes(), Frame(9, {2, 0xFFFFFFFF80000019}, {3, 5, 0x0065006400000077, 0xE9}));
+
+  RpcMessageParser parser;
+  ASSERT_FALSE(parser.Feed(frame.Bytes()));
+  RpcRecord record;
+  ASSERT_EQ(ReadRecord(parser.Message(), kShape, record), RpcMatch::kMatches);
+  EXPECT_EQ(record.Number(0), 3U);
+  EXPECT_TRUE(record.values[1].wide == text);
 }
 
 TEST(PipeLists, HaveTheirExactForms) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "rpc/frame.h"
@@ -9,11 +10,17 @@
 
 namespace standin::broker {
 
+// A size fault for tests, read at the start: the bytes that the first attempt of every chunk takes
+// its block to lack, so that each chunk asks to come again in a larger one.
+inline constexpr char kSizeFaultVariable[] = "VELTR_BROKER_SIZE_FAULT";
+
 // Answers one client's requests. It keeps the user-defined rights in the process's ad-hoc store, so
 // a process has one broker at a time.
 class Broker {
  public:
-  explicit Broker(Client& client) : session_(client) {}
+  explicit Broker(Client& client, size_t blockShortfall = 0) : session_(client) {
+    session_.blockShortfall = blockShortfall;
+  }
 
   // Takes the next bytes from the pipe, and replies to each request that they complete. One with
   // wrong values gets the reply of a failure. False when the pipe is to be closed: the bytes are no

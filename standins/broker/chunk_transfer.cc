@@ -21,8 +21,9 @@ std::string_view Workspace::Process(mipns::ContentCipher& cipher, std::string_vi
   return {output.data(), cipher.Process(piece, last, output)};
 }
 
-ChunkTransfer::ChunkTransfer(TransferKind kind, std::unique_ptr<mipns::ContentCipher> cipher)
-    : kind_(kind), cipher_(std::move(cipher)) {}
+ChunkTransfer::ChunkTransfer(TransferKind kind, std::unique_ptr<mipns::ContentCipher> cipher,
+                             size_t blockShortfall)
+    : kind_(kind), cipher_(std::move(cipher)), blockShortfall_(blockShortfall) {}
 
 ChunkTransfer::Outcome ChunkTransfer::Process(const Chunk& chunk, Client& client,
                                               Workspace& workspace) {
@@ -35,7 +36,8 @@ ChunkTransfer::Outcome ChunkTransfer::Process(const Chunk& chunk, Client& client
   size -= std::min(size, MissingLengthBytes());
   if (size > UINT32_MAX) Refuse("The chunk is too long.");
   // The cipher has held bytes back, so a short last chunk can outgrow its first block.
-  if (!retry_ && size > veltr::ChunkBlockSize(chunk.length)) {
+  const size_t blockSize = veltr::ChunkBlockSize(chunk.length);
+  if (!retry_ && size > blockSize - std::min(blockSize, blockShortfall_)) {
     retry_ = Retry{chunk.length, chunk.last};
     return {false, static_cast<uint32_t>(size)};
   }
@@ -49,6 +51,11 @@ ChunkTransfer::Outcome ChunkTransfer::Process(const Chunk& chunk, Client& client
     Refuse("The content is not as long as it says.");
   }
   return {true, static_cast<uint32_t>(size)};
+}
+
+bool ChunkTransfer::AwaitsRetryOf(const Chunk& chunk) const {
+  return retry_ && chunk.kind == kind_ && chunk.offset == nextOffset_ &&
+         chunk.length == retry_->length && chunk.last == retry_->last;
 }
 
 size_t ChunkTransfer::MissingLengthBytes() const {

@@ -44,10 +44,15 @@ class ChunkTransfer {
     uint32_t size;
   };
 
-  ChunkTransfer(TransferKind kind, std::unique_ptr<mipns::ContentCipher> cipher);
+  // A first attempt takes its block to be `blockShortfall` bytes smaller than it is.
+  ChunkTransfer(TransferKind kind, std::unique_ptr<mipns::ContentCipher> cipher,
+                size_t blockShortfall = 0);
 
   // After an exception the transfer is of no more use.
   Outcome Process(const Chunk& chunk, Client& client, Workspace& workspace);
+
+  // Whether this is the chunk that was sent back for a larger block.
+  bool AwaitsRetryOf(const Chunk& chunk) const;
 
  private:
   struct Retry {
@@ -60,6 +65,7 @@ class ChunkTransfer {
 
   TransferKind kind_;
   std::unique_ptr<mipns::ContentCipher> cipher_;
+  size_t blockShortfall_;
   uint64_t nextOffset_ = 0;
   uint64_t written_ = 0;
   std::string lengthBytes_;

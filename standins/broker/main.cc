@@ -1,10 +1,12 @@
 // VELTRPIBroker: serves the one pipe that it has inherited, and ends when that closes.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/os/pipe.h"
 #include "platform/os/process.h"
+#include "platform/os/system.h"
 #include "standins/broker/broker.h"
 
 namespace {
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
   }
 
   PipeClient client(pipe, *host);
-  standin::broker::Broker broker(client);
+  const std::string sizeFault =
+      os::ReadEnvironment(standin::broker::kSizeFaultVariable).value_or("");
+  standin::broker::Broker broker(client, std::strtoull(sizeFault.c_str(), nullptr, 10));
   std::vector<char> buffer(kReadSize);
   while (const std::optional<size_t> count = pipe.Read(buffer)) {
     if (!broker.Serve({buffer.data(), *count})) break;

@@ -141,9 +141,12 @@ void Transfer(Session& session, Exchange& call, TransferKind kind, uint64_t outp
   OpenHandler& open = session.Find(call.Number(0));
   // Put back only when all has gone well, so that a failure ends the transfer.
   std::optional<ChunkTransfer> transfer = std::exchange(open.transfer, std::nullopt);
-  if (chunk.offset == 0) {
-    transfer.emplace(kind, kind == TransferKind::kEncrypt ? open.handler->CreateEncryptor()
-                                                          : open.handler->CreateDecryptor());
+  // A first chunk starts anew, unless it comes again for a larger block.
+  if (chunk.offset == 0 && !(transfer && transfer->AwaitsRetryOf(chunk))) {
+    transfer.emplace(kind,
+                     kind == TransferKind::kEncrypt ? open.handler->CreateEncryptor()
+                                                    : open.handler->CreateDecryptor(),
+                     session.blockShortfall);
   }
   if (!transfer) Refuse("No transfer is in progress.");
 

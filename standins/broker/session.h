@@ -35,6 +35,7 @@ struct Session {
   veltr::BrokerHandlerId lastHandlerId = 0;  // none is used twice
   std::optional<Account> tokenWish;          // whose policy engine was needed and could not be had
   Workspace workspace;
+  size_t blockShortfall = 0;  // see ChunkTransfer
 };
 
 }  // namespace standin::broker

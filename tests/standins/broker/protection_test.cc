@@ -1,5 +1,10 @@
+#include <cstdint>
+#include <string>
+
 #include "model/broker_json.h"
 #include "model/content_framing.h"
+#include "platform/os/system.h"
+#include "standins/broker/broker.h"
 #include "tests/standins/broker/broker_test.h"
 #include "tests/support/sdk_client.h"
 
@@ -179,6 +184,39 @@ TEST_F(BrokerProtection, ChunksOfAnySizeComeBackByteForByte) {
     EXPECT_TRUE(Transfer(handler, false, sealed, chunkSize) == plain) << size;
   }
   EXPECT_GE(retries, 2);
+}
+
+// A broker whose every chunk asks to come again in a larger block, its first one too.
+class BrokerProtectionWithSizeFault : public BrokerProtection {
+ protected:
+  BrokerProtectionWithSizeFault() {
+    os::WriteEnvironment(standin::broker::kSizeFaultVariable, std::to_string(SIZE_MAX));
+  }
+  ~BrokerProtectionWithSizeFault() override {
+    os::WriteEnvironment(standin::broker::kSizeFaultVariable, "");
+  }
+};
+
+TEST_F(BrokerProtectionWithSizeFault, EveryChunkComesBackWholeFromItsRetry) {
+  const BrokerHandlerId handler = Publish();
+  const auto twin = Twin(handler);
+  const auto chunkCount = [](size_t size, size_t chunkSize) {
+    return static_cast<int>((size + chunkSize - 1) / chunkSize);
+  };
+  // One chunk that is first and last, and three with a tiny last one.
+  for (const size_t size : {9, 0x200000 - 3}) {
+    constexpr size_t kChunkSize = 0x100000;
+    const std::string plain = Pattern(size);
+    retries = 0;
+    const std::optional<std::string> sealed = Transfer(handler, true, Framed(plain), kChunkSize);
+    ASSERT_TRUE(sealed) << size;
+    EXPECT_EQ(retries, chunkCount(size + kContentLengthSize, kChunkSize));
+    EXPECT_TRUE(test::Unprotect(*twin, *sealed) == Framed(plain)) << size;
+
+    retries = 0;
+    EXPECT_TRUE(Transfer(handler, false, *sealed, kChunkSize) == plain) << size;
+    EXPECT_EQ(retries, chunkCount(sealed->size(), kChunkSize));
+  }
 }
 
 TEST_F(BrokerProtection, AChunkOutOfPlaceEndsItsTransfer) {

@@ -2,18 +2,33 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/mipns/error.h"
+#include "platform/os/system.h"
 #include "rpc/connection.h"
 #include "rpc/label_calls.h"
 #include "rpc/protection_calls.h"
+#include "standins/broker/broker.h"
 #include "standins/host/sandbox/sandbox.h"
 #include "standins/tenant/default_tenant.h"
 #include "standins/tenant/identity_provider.h"
 #include "tests/support/host_test.h"
 
 namespace test {
+
+// While it lives, the brokers that start find the first block of every chunk too small, and ask for
+// each chunk to come again in a larger one.
+class BrokerSizeFault {
+ public:
+  BrokerSizeFault() {
+    os::WriteEnvironment(standin::broker::kSizeFaultVariable, std::to_string(SIZE_MAX));
+  }
+  ~BrokerSizeFault() { os::WriteEnvironment(standin::broker::kSizeFaultVariable, ""); }
+  BrokerSizeFault(const BrokerSizeFault&) = delete;
+  BrokerSizeFault& operator=(const BrokerSizeFault&) = delete;
+};
 
 // A host whose real broker process the test drives request by request.
 class BrokerTest : public HostTest {

@@ -1,10 +1,5 @@
-#include <cstdint>
-#include <string>
-
 #include "model/broker_json.h"
 #include "model/content_framing.h"
-#include "platform/os/system.h"
-#include "standins/broker/broker.h"
 #include "tests/standins/broker/broker_test.h"
 #include "tests/support/sdk_client.h"
 
@@ -186,15 +181,9 @@ TEST_F(BrokerProtection, ChunksOfAnySizeComeBackByteForByte) {
   EXPECT_GE(retries, 2);
 }
 
-// A broker whose every chunk asks to come again in a larger block, its first one too.
 class BrokerProtectionWithSizeFault : public BrokerProtection {
  protected:
-  BrokerProtectionWithSizeFault() {
-    os::WriteEnvironment(standin::broker::kSizeFaultVariable, std::to_string(SIZE_MAX));
-  }
-  ~BrokerProtectionWithSizeFault() override {
-    os::WriteEnvironment(standin::broker::kSizeFaultVariable, "");
-  }
+  test::BrokerSizeFault sizeFault;
 };
 
 TEST_F(BrokerProtectionWithSizeFault, EveryChunkComesBackWholeFromItsRetry) {

@@ -1,12 +1,15 @@
 // Chunked transfers with a broker whose word is not to be trusted.
 
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "remote/services_remote.h"
 #include "rpc/connection.h"
+#include "rpc/parser.h"
 #include "rpc/protection_calls.h"
+#include "tests/standins/broker/broker_test.h"
 #include "tests/support/frames.h"
 #include "tests/support/host_test.h"
 
@@ -15,17 +18,36 @@ namespace {
 
 constexpr uint32_t kChunkSize = 0x1400000;
 constexpr uint32_t kBlockOfOneByte = 4097;
+constexpr size_t kBlockValue = 6;  // of a DecryptFileChunk request
 
-// Decrypts one chunk and one byte behind "kept". Answers how much that adds, or nothing.
-std::optional<size_t> DecryptWithReplies(const std::vector<ChunkOutcome>& replies) {
+// One reply of the broker, and what it really wrote into the block before it.
+struct BrokerChunk {
+  bool succeeded;
+  uint32_t size;
+  uint32_t written;
+};
+
+constexpr BrokerChunk Wrote(uint32_t size) { return {true, size, size}; }
+constexpr BrokerChunk Claims(uint32_t size, uint32_t written) { return {true, size, written}; }
+constexpr BrokerChunk AsksFor(uint32_t size) { return {false, size, 0}; }
+
+// Decrypts one chunk and one byte behind "kept". Answers what that adds, or nothing. The broker's
+// n-th reply writes its bytes as the letter 'a' + n.
+std::optional<std::string> DecryptWithReplies(const std::vector<BrokerChunk>& replies) {
   os::PipeEnds ends = os::NewPipe().value();
   gBrokerConnection = std::make_unique<BrokerConnection>(std::move(ends.server));
   std::jthread broker([&replies, pipe = std::move(ends.client)]() mutable {
-    for (const ChunkOutcome& reply : replies) {
+    for (size_t n = 0; n < replies.size(); ++n) {
       char request[512];
-      if (!pipe.Read(request)) break;
+      const std::optional<size_t> count = pipe.Read(request);
+      if (!count) break;
+      RpcMessageParser parser;
+      if (parser.Feed({request, *count})) break;
+      // In this process the block's address is a pointer.
+      auto* const block = reinterpret_cast<char*>(parser.Message().values[kBlockValue].scalar);
+      std::fill_n(block, replies[n].written, static_cast<char>('a' + n));
       pipe.Write(test::Frame(static_cast<uint64_t>(BrokerRequestId::kDecryptFileChunk) + 1, {2, 2},
-                             {reply.size, reply.succeeded}));
+                             {replies[n].size, replies[n].succeeded}));
     }
     char request[512];
     pipe.Read(request);  // Closing at once could take the last reply along.
@@ -45,28 +67,66 @@ std::optional<size_t> DecryptWithReplies(const std::vector<ChunkOutcome>& replie
     return std::nullopt;
   }
   EXPECT_EQ(size, std::ssize(output.View()));
-  return output.Size() - std::string_view("kept").size();
+  return std::string(output.View().substr(std::string_view("kept").size()));
 }
+
+std::string Letters(char letter, size_t count) { return std::string(count, letter); }
 
 using ChunkTest = test::HostTest;
 
 TEST_F(ChunkTest, AChunkGetsOneRetryInABlockOfTheSizeThatItAsksFor) {
-  EXPECT_EQ(DecryptWithReplies({{true, 7}, {true, kBlockOfOneByte}}), 7 + kBlockOfOneByte);
-  EXPECT_EQ(DecryptWithReplies({{true, 7}, {false, 9000}, {true, 9000 + 4096}}), 7 + 9000 + 4096);
+  EXPECT_EQ(DecryptWithReplies({Wrote(7), Wrote(kBlockOfOneByte)}),
+            Letters('a', 7) + Letters('b', kBlockOfOneByte));
+  EXPECT_EQ(DecryptWithReplies({Wrote(7), AsksFor(9000), Wrote(9000 + 4096)}),
+            Letters('a', 7) + Letters('c', 9000 + 4096));
 }
 
 TEST_F(ChunkTest, AFailedTransferYieldsNoneOfItsContent) {
-  const std::vector<ChunkOutcome> cases[] = {
-      {{true, 7}},  // The broker dies.
-      {{true, 7}, {false, 0}, {true, 1}},
-      {{true, 7}, {true, 0}, {true, 1}},
-      {{true, 7}, {true, kBlockOfOneByte + 1}, {true, 1}},
-      {{true, 7}, {false, 9000}, {true, 9000 + 4096 + 1}},
-      {{true, 7}, {false, 9000}, {false, 9000}, {true, 1}},
+  const std::vector<BrokerChunk> cases[] = {
+      {Wrote(7)},  // The broker dies.
+      {Wrote(7), AsksFor(0), Wrote(1)},
+      {Wrote(7), Wrote(0), Wrote(1)},
+      {Wrote(7), Claims(kBlockOfOneByte + 1, 0), Wrote(1)},
+      {Wrote(7), AsksFor(9000), Claims(9000 + 4096 + 1, 0), Wrote(1)},
+      {Wrote(7), AsksFor(9000), AsksFor(9000), Wrote(1)},
   };
   for (const auto& replies : cases) {
     EXPECT_EQ(DecryptWithReplies(replies), std::nullopt) << &replies - cases;
   }
+}
+
+TEST_F(ChunkTest, AChunkThatClaimsMoreThanTheBrokerWroteFailsTheTransfer) {
+  const std::vector<BrokerChunk> cases[] = {
+      {Claims(7 + 16, 7), Wrote(1)},
+      {Wrote(7), Claims(kBlockOfOneByte, 0)},
+      {Wrote(7), Claims(kBlockOfOneByte, kBlockOfOneByte - 16)},
+      {Wrote(7), AsksFor(9000), Claims(9000 + 4096, 9000)},
+  };
+  for (const auto& replies : cases) {
+    EXPECT_EQ(DecryptWithReplies(replies), std::nullopt) << &replies - cases;
+  }
+}
+
+class RealBrokerChunks : public test::BrokerTest {
+ protected:
+  test::BrokerSizeFault sizeFault;
+};
+
+TEST_F(RealBrokerChunks, ComeBackWholeWhenTheFirstOutgrowsItsBlock) {
+  const BrokerHandlerId handler = Publish();
+  std::string plain(300'000, '\0');
+  for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i % 251);
+
+  ContentBuffer input(plain);
+  ContentBuffer sealed;
+  int64_t size = 0;
+  ASSERT_TRUE(VELTRServicesRemote::EncryptMIPFileChunked(handler, input, sealed, &size, true));
+  EXPECT_EQ(size, std::ssize(sealed.View()));
+
+  ContentBuffer opened("kept");
+  ASSERT_TRUE(VELTRServicesRemote::DecryptMIPFileChunked(handler, sealed, opened, &size, true));
+  EXPECT_TRUE(opened.View() == "kept" + plain);
+  EXPECT_EQ(size, std::ssize(opened.View()));
 }
 
 }  // namespace

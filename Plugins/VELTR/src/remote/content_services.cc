@@ -1,13 +1,18 @@
 // The content rows of VELTRServicesRemote.
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <new>
 #include <optional>
+#include <span>
 
 #include "base/chunk_size.h"
 #include "base/log.h"
 #include "model/content_framing.h"
+#include "platform/os/random.h"
 #include "remote/services_remote.h"
 #include "rpc/protection_calls.h"
 
@@ -28,25 +33,66 @@ struct ChunkedTransfer {
   std::function<ChunkOutcome(const Chunk& chunk, char* block)> send;
 };
 
+// The broker writes a chunk's output from the start of its block, and only the size in its reply
+// tells where it stopped. So each block is first filled with a pattern that is new to every
+// transfer: no byte that the broker leaves alone brings earlier memory along, and a reply that
+// claims a whole pattern or more beyond what the broker wrote ends in the pattern, and is refused.
+// True content may end in a shorter run of it, so a smaller excess passes, as pattern bytes only.
+class BlockPattern {
+ public:
+  BlockPattern() { os::FillRandom(pattern_); }
+
+  void Fill(std::span<char> block) const {
+    size_t filled = std::min(block.size(), pattern_.size());
+    std::memcpy(block.data(), pattern_.data(), filled);
+    // Doubling, which keeps pattern_[i % kLength] at each position i.
+    while (filled < block.size()) {
+      const size_t count = std::min(filled, block.size() - filled);
+      std::memcpy(block.data() + filled, block.data(), count);
+      filled += count;
+    }
+  }
+
+  // Whether the first `size` bytes of a filled block end in bytes that nobody wrote.
+  bool EndsUnwritten(const char* block, size_t size) const {
+    if (size < kLength) return false;
+    for (size_t i = size - kLength; i < size; ++i) {
+      if (block[i] != pattern_[i % kLength]) return false;
+    }
+    return true;
+  }
+
+ private:
+  // Enough that no true content ends in the pattern but by a chance of one in 2^128.
+  static constexpr size_t kLength = 16;
+
+  std::array<char, kLength> pattern_;
+};
+
 // The output block is the room behind the output's content, so the result is never copied.
 ChunkOutcome SendChunk(const ChunkedTransfer& transfer, const Chunk& chunk, size_t blockSize,
-                       ContentBuffer& output) {
-  char* block = nullptr;
+                       const BlockPattern& pattern, ContentBuffer& output) {
+  std::span<char> block;
   try {
-    block = output.PrepareAppend(blockSize).data();
+    block = output.PrepareAppend(blockSize);
   } catch (const std::bad_alloc&) {
     WriteLogLine(transfer.name, ": Failed to allocate memory for ", transfer.product, " chunk");
     return {};
   }
-  const ChunkOutcome outcome = transfer.send(chunk, block);
+  pattern.Fill(block);
+  const ChunkOutcome outcome = transfer.send(chunk, block.data());
   if (!outcome.succeeded) return outcome;
-  if (outcome.size == 0 || outcome.size > blockSize) return {};
+  if (outcome.size == 0 || outcome.size > blockSize ||
+      pattern.EndsUnwritten(block.data(), outcome.size)) {
+    return {};
+  }
   output.CommitAppend(outcome.size);
   return outcome;
 }
 
 bool SendChunks(const ChunkedTransfer& transfer, std::string_view input, ContentBuffer& output) {
   if (input.size() > UINT32_MAX) return false;  // Offsets travel in 32 bits.
+  const BlockPattern pattern;
   // Room for all the first attempts, so that the output does not move. Untouched pages are free.
   output.Reserve(output.Size() + ChunkBlockSize(input.size()));
 
@@ -54,9 +100,10 @@ bool SendChunks(const ChunkedTransfer& transfer, std::string_view input, Content
   for (size_t offset = 0; offset < input.size(); offset += chunkSize) {
     const Chunk chunk = {input.substr(offset, chunkSize), static_cast<uint32_t>(offset),
                          offset + chunkSize >= input.size()};
-    ChunkOutcome outcome = SendChunk(transfer, chunk, ChunkBlockSize(chunk.bytes.size()), output);
+    ChunkOutcome outcome =
+        SendChunk(transfer, chunk, ChunkBlockSize(chunk.bytes.size()), pattern, output);
     if (!outcome.succeeded && outcome.size > 0) {
-      outcome = SendChunk(transfer, chunk, ChunkRetryBlockSize(outcome.size), output);
+      outcome = SendChunk(transfer, chunk, ChunkRetryBlockSize(outcome.size), pattern, output);
     }
     if (!outcome.succeeded) return false;
   }

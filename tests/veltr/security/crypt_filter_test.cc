@@ -13,18 +13,20 @@ namespace {
 using namespace std::string_literals;
 
 // Copies the content, and then leaves the outcome to `verdict`.
-struct CopyingCipher final : SessionCipher {
-  explicit CopyingCipher(std::function<bool()> outcome) : verdict(std::move(outcome)) {}
+class CopyingHandler final : public CryptStreamHandler {
+ public:
+  CopyingHandler(CryptDirection direction, std::function<bool()> outcome)
+      : CryptStreamHandler(direction), verdict(std::move(outcome)) {}
 
-  bool Decrypt(ContentBuffer& input, ContentBuffer& output) const override {
-    output.Append(input.View());
+  bool Encrypt(QSStream stream, bool lengthPrefix) override {
+    if (!PrepareEncryption(stream, lengthPrefix)) return false;
+    const ContentBuffer copy(PlainContent().View());
+    return verdict() && WriteProtectedContent(stream, copy);
+  }
+  bool Decrypt() override {
+    PlainContent().Append(ProtectedContent().View());
     return verdict();
   }
-  bool Encrypt(ContentBuffer& input, ContentBuffer& output) const override {
-    return Decrypt(input, output);
-  }
-  std::optional<int64_t> DecryptedSize(ContentBuffer&) const override { return {}; }
-  std::optional<int64_t> EncryptedSize(const ContentBuffer&) const override { return {}; }
 
   std::function<bool()> verdict;
 };
@@ -51,8 +53,7 @@ class CryptFilter : public test::HostTest {
       CryptDirection direction, standin::Stream& base,
       std::function<bool()> verdict = [] { return true; }) {
     filter = {.base = &base};
-    InstallCryptStreamProcs(std::make_unique<CryptStreamHandlerWith<CopyingCipher>>(
-                                CopyingCipher(std::move(verdict)), direction),
+    InstallCryptStreamProcs(std::make_unique<CopyingHandler>(direction, std::move(verdict)),
                             &filter);
   }
 

@@ -10,6 +10,7 @@
 #include "remote/security_data_remote.h"
 #include "remote/services_remote.h"
 #include "rpc/connection.h"
+#include "security/document_security.h"
 
 namespace veltr {
 namespace {
@@ -19,11 +20,10 @@ using CryptStreamHandlerNS::CryptStreamHandler;
 std::unique_ptr<CryptStreamHandler> NewStreamHandler(const VELTRSecurityData& data,
                                                      CryptDirection direction) {
   if (const BrokerSession* session = VELTRSecurityDataRemote::SessionOf(&data)) {
-    return std::make_unique<CryptStreamHandlerNS::CryptStreamHandlerRemote>(
-        SessionCipherRemote(*session), direction);
+    return std::make_unique<CryptStreamHandlerNS::CryptStreamHandlerRemote>(*session, direction);
   }
   return std::make_unique<CryptStreamHandlerNS::CryptStreamHandlerLocal>(
-      SessionCipherLocal(VELTRSecurityDataLocal::HandlerOf(data)), direction);
+      VELTRSecurityDataLocal::HandlerOf(data), direction);
 }
 
 bool DispatchString(char* destination, int64_t& length, std::string_view source,
@@ -52,6 +52,14 @@ void VELTRServicesDispatch::NewDecryptStreamHandler(QSStream filter,
 void VELTRServicesDispatch::NewEncryptStreamHandler(QSStream filter,
                                                     const VELTRSecurityData& data) {
   InstallCryptStreamProcs(NewStreamHandler(data, CryptDirection::kEncrypt), filter);
+}
+
+CryptStreamHandler* VELTRServicesDispatch::StreamHandlerFromClientData(void* clientData) {
+  return CryptStreamHandlerNS::StreamHandlerFromClientData(clientData);
+}
+
+VELTRSecurityData* VELTRServicesDispatch::SecurityDataFromHostPointer(void* hostPointer) {
+  return veltr::SecurityDataFromHostPointer(hostPointer);
 }
 
 bool VELTRServicesDispatch::DecryptString(char* destination, int64_t& length,

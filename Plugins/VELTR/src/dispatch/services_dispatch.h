@@ -10,6 +10,7 @@
 #include "model/label_info.h"
 #include "platform/mipns/user_rights.h"
 #include "platform/morvane/types.h"
+#include "security/crypt_stream_handler.h"
 #include "security/security_data.h"
 
 namespace veltr {
@@ -28,6 +29,12 @@ class VELTRServicesDispatch {
   // Each installs a handler in the host's filter stream, or fails and leaves that untouched.
   static void NewDecryptStreamHandler(QSStream filter, const VELTRSecurityData& data);
   static void NewEncryptStreamHandler(QSStream filter, const VELTRSecurityData& data);
+
+  // The objects that the host was handed back from what it holds: the handler from a filter
+  // stream's client data, the security data from the pointer that the host keeps for a document.
+  // Null for null. Their bodies live in security/, for the code down there.
+  static CryptStreamHandlerNS::CryptStreamHandler* StreamHandlerFromClientData(void* clientData);
+  static VELTRSecurityData* SecurityDataFromHostPointer(void* hostPointer);
 
   // `length` is the room at `destination`, and becomes the size of the result. Without a
   // destination, or without room, they only tell that size.

@@ -89,7 +89,8 @@ void* RMSNewSecDataFromUser(PDDoc /*document*/) {
 
 void RMSFreeSecData(PDDoc /*document*/, void* securityData) {
   Contain([&] {
-    VELTRServicesDispatch::DeleteSecurityData(SecurityDataFromHostPointer(securityData));
+    VELTRServicesDispatch::DeleteSecurityData(
+        VELTRServicesDispatch::SecurityDataFromHostPointer(securityData));
   });
 }
 

@@ -13,7 +13,7 @@
 
 namespace veltr {
 
-// Shares the handler, since a stream may outlive its session. Without one everything fails.
+// The strings of a document. Without a handler everything fails.
 class SessionCipherLocal final : public SessionCipher {
  public:
   explicit SessionCipherLocal(std::shared_ptr<mipns::ProtectionHandler> handler)
@@ -29,8 +29,23 @@ class SessionCipherLocal final : public SessionCipher {
 };
 
 namespace CryptStreamHandlerNS {
-using CryptStreamHandlerLocal = CryptStreamHandlerWith<SessionCipherLocal>;
-}
+
+// Shares the session's protection handler, since a stream may outlive its session. Without one
+// it fails.
+class CryptStreamHandlerLocal final : public CryptStreamHandler {
+ public:
+  CryptStreamHandlerLocal(std::shared_ptr<mipns::ProtectionHandler> protectionHandler,
+                          CryptDirection direction)
+      : CryptStreamHandler(direction), protectionHandler_(std::move(protectionHandler)) {}
+
+  bool Encrypt(QSStream stream, bool lengthPrefix) override;
+  bool Decrypt() override;
+
+ private:
+  const std::shared_ptr<mipns::ProtectionHandler> protectionHandler_;
+};
+
+}  // namespace CryptStreamHandlerNS
 
 namespace VELTRUtils {
 

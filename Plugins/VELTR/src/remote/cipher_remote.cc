@@ -1,5 +1,6 @@
 #include "remote/cipher_remote.h"
 
+#include "model/content_framing.h"
 #include "remote/services_remote.h"
 
 namespace veltr {
@@ -10,10 +11,10 @@ using Services = VELTRServicesRemote;
 // Anything larger goes in chunks.
 constexpr size_t kMaxSingleRequestSize = 0x400000;
 
-}  // namespace
+// The content of streams and strings, framed with its length; with the id 0, nothing.
 
-bool SessionCipherRemote::Decrypt(ContentBuffer& protectedContent, ContentBuffer& plain) const {
-  const BrokerHandlerId handler = session_.HandlerId();
+bool DecryptFramedRemote(BrokerHandlerId handler, ContentBuffer& protectedContent,
+                         ContentBuffer& plain) {
   if (handler == 0) return false;
   if (protectedContent.Size() > kMaxSingleRequestSize) {
     return Services::DecryptMIPFileChunked(handler, protectedContent, plain, nullptr,
@@ -23,14 +24,25 @@ bool SessionCipherRemote::Decrypt(ContentBuffer& protectedContent, ContentBuffer
       handler, protectedContent, plain, nullptr, /*framed=*/true, /*sizeOnly=*/false);
 }
 
-bool SessionCipherRemote::Encrypt(ContentBuffer& framed, ContentBuffer& protectedContent) const {
-  const BrokerHandlerId handler = session_.HandlerId();
-  const auto encrypt = framed.Size() > kMaxSingleRequestSize
+bool EncryptFramedRemote(BrokerHandlerId handler, ContentBuffer& plain,
+                         ContentBuffer& protectedContent, bool frameItHere) {
+  const size_t framedSize = plain.Size() + (frameItHere ? kContentLengthSize : 0);
+  const auto encrypt = framedSize > kMaxSingleRequestSize
                            ? Services::EncryptMIPFileChunked
                            : Services::EncryptDataUsingProtectionHandlerRemote;
-  return handler != 0 &&
-         encrypt(handler, framed, protectedContent, nullptr, /*frameItHere=*/false) &&
+  return handler != 0 && encrypt(handler, plain, protectedContent, nullptr, frameItHere) &&
          !protectedContent.Empty();
+}
+
+}  // namespace
+
+bool SessionCipherRemote::Decrypt(ContentBuffer& protectedContent, ContentBuffer& plain) const {
+  return DecryptFramedRemote(session_.HandlerId(), protectedContent, plain);
+}
+
+bool SessionCipherRemote::Encrypt(ContentBuffer& framed, ContentBuffer& protectedContent) const {
+  return EncryptFramedRemote(session_.HandlerId(), framed, protectedContent,
+                             /*frameItHere=*/false);
 }
 
 std::optional<int64_t> SessionCipherRemote::DecryptedSize(ContentBuffer& protectedContent) const {
@@ -59,4 +71,20 @@ bool VELTRServicesRemote::CryptStringRemote(char* output, int64_t& length, std::
   return CryptString(SessionCipherRemote(session), direction, input, output, length);
 }
 
+namespace CryptStreamHandlerNS {
+
+bool CryptStreamHandlerRemote::Encrypt(QSStream stream, bool lengthPrefix) {
+  if (!PrepareEncryption(stream, lengthPrefix)) return false;
+  ContentBuffer protectedContent;
+  return EncryptFramedRemote(HandlerId(), PlainContent(), protectedContent,
+                             /*frameItHere=*/!lengthPrefix) &&
+         WriteProtectedContent(stream, protectedContent);
+}
+
+bool CryptStreamHandlerRemote::Decrypt() {
+  return Direction() == CryptDirection::kDecrypt &&
+         DecryptFramedRemote(HandlerId(), ProtectedContent(), PlainContent());
+}
+
+}  // namespace CryptStreamHandlerNS
 }  // namespace veltr

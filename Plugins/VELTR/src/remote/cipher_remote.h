@@ -11,7 +11,7 @@
 
 namespace veltr {
 
-// Without a handler everything fails.
+// The strings of a document. Without a handler everything fails.
 class SessionCipherRemote final : public SessionCipher {
  public:
   explicit SessionCipherRemote(BrokerSession session) : session_(std::move(session)) {}
@@ -26,7 +26,24 @@ class SessionCipherRemote final : public SessionCipher {
 };
 
 namespace CryptStreamHandlerNS {
-using CryptStreamHandlerRemote = CryptStreamHandlerWith<SessionCipherRemote>;
-}
+
+// Holds the broker handler's id together with a share in it, so that the broker keeps the handler
+// while the stream needs it. Without a handler it fails.
+class CryptStreamHandlerRemote final : public CryptStreamHandler {
+ public:
+  CryptStreamHandlerRemote(BrokerSession session, CryptDirection direction)
+      : CryptStreamHandler(direction), session_(std::move(session)) {}
+
+  bool Encrypt(QSStream stream, bool lengthPrefix) override;
+  bool Decrypt() override;
+
+  // 0 without a handler.
+  BrokerHandlerId HandlerId() const { return session_.HandlerId(); }
+
+ private:
+  const BrokerSession session_;
+};
+
+}  // namespace CryptStreamHandlerNS
 
 }  // namespace veltr

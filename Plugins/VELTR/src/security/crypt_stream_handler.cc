@@ -1,5 +1,7 @@
 #include "security/crypt_stream_handler.h"
 
+#include <utility>
+
 #include "host/frame.h"
 #include "host/tables.h"
 #include "model/content_framing.h"
@@ -20,7 +22,7 @@ ContentBuffer ReadToEnd(QSStream stream) {
 }  // namespace
 
 CryptStreamHandler::CryptStreamHandler(CryptDirection direction)
-    : direction_(direction), block_(static_cast<char*>(HeapAllocZeroedOrRaise(1, kBlockSize))) {}
+    : block_(static_cast<char*>(HeapAllocZeroedOrRaise(1, kBlockSize))), direction_(direction) {}
 
 // A step fails by answering false or by throwing.
 template <typename Step>
@@ -32,9 +34,12 @@ void CryptStreamHandler::Attempt(Step step) {
 int32_t CryptStreamHandler::FillBlock(QSStream base) {
   Attempt([&] {
     if (std::exchange(decrypted_, true)) return true;
-    ContentBuffer protectedContent = ReadToEnd(base);
+    protected_ = ReadToEnd(base);
     if (base->flags & kStreamFailed) return false;
-    return protectedContent.Empty() || Cipher().Decrypt(protectedContent, plain_);
+    if (protected_.Empty()) return true;
+    const bool decrypted = Decrypt();
+    protected_.Clear();
+    return decrypted;
   });
   const size_t count = plain_.View().copy(Block(), kBlockSize);
   plain_.RemovePrefix(count);
@@ -50,15 +55,21 @@ void CryptStreamHandler::Collect(std::string_view bytes) {
   });
 }
 
-void CryptStreamHandler::Finish(QSStream base) {
-  Attempt([&] {
-    ContentBuffer protectedContent;
-    if (!PrependContentLength(plain_, plain_.Size())) return false;
-    if (!Cipher().Encrypt(plain_, protectedContent) || protectedContent.Empty()) return false;
-    plain_.Clear();  // Before the host makes a third copy.
-    const std::string_view bytes = protectedContent.View();
-    return gMorvSupportHFT->streams.Write(bytes.data(), bytes.size(), 1, base) == 1;
-  });
+void CryptStreamHandler::Finish(QSStream stream) {
+  Attempt([&] { return Encrypt(stream, /*lengthPrefix=*/true); });
+}
+
+bool CryptStreamHandler::PrepareEncryption(QSStream stream, bool lengthPrefix) {
+  return stream && direction_ == CryptDirection::kEncrypt &&
+         (!lengthPrefix || PrependContentLength(plain_, plain_.Size()));
+}
+
+bool CryptStreamHandler::WriteProtectedContent(QSStream stream,
+                                               const ContentBuffer& protectedContent) {
+  if (protectedContent.Empty()) return false;
+  plain_.Clear();  // Before the host makes a third copy.
+  const std::string_view bytes = protectedContent.View();
+  return gMorvSupportHFT->streams.Write(bytes.data(), bytes.size(), 1, stream->base) == 1;
 }
 
 }  // namespace veltr::CryptStreamHandlerNS

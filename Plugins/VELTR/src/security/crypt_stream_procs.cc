@@ -9,12 +9,12 @@
 #include "security/crypt_stream_handler.h"
 
 namespace veltr::CryptStreamHandlerNS {
-namespace {
 
-// Null once the stream is closed.
 CryptStreamHandler* StreamHandlerFromClientData(void* clientData) {
   return static_cast<CryptStreamHandler*>(clientData);
 }
+
+namespace {
 
 int32_t Stop(QSStream stream, uint32_t flag) {
   stream->flags |= flag;
@@ -64,7 +64,7 @@ bool Finish(QSStream stream) {
 
   const bool stored = handler->Direction() == CryptDirection::kDecrypt || Contain([&] {
                         handler->Collect(rest);
-                        handler->Finish(stream->base);
+                        handler->Finish(stream);
                       });
   QSStream base = stream->base;
   const bool detached = !base || !base->procs.detach || Contain([&] { base->procs.detach(base); });

@@ -30,9 +30,9 @@ class VELTRServicesDispatch {
   static void NewDecryptStreamHandler(QSStream filter, const VELTRSecurityData& data);
   static void NewEncryptStreamHandler(QSStream filter, const VELTRSecurityData& data);
 
-  // The objects that the host was handed back from what it holds: the handler from a filter
-  // stream's client data, the security data from the pointer that the host keeps for a document.
-  // Null for null. Their bodies live in security/, for the code down there.
+  // Each turns what the host holds back into the object that it was handed: a filter stream's
+  // client data into its handler, the pointer kept for a document into its security data. Null for
+  // null. Their bodies live in security/, for the stream procedures and lookups down there.
   static CryptStreamHandlerNS::CryptStreamHandler* StreamHandlerFromClientData(void* clientData);
   static VELTRSecurityData* SecurityDataFromHostPointer(void* hostPointer);
 

@@ -10,8 +10,9 @@ namespace veltr {
 
 enum class CryptDirection : bool { kDecrypt = false, kEncrypt = true };
 
-// What a session does for whole contents: all in which streams and strings differ between this
-// process and the broker. A failure is false, nothing, or an exception.
+// What a session does for the strings of a document: all in which they differ between this process
+// and the broker. Streams have stream handlers of their own. A failure is false, nothing, or an
+// exception.
 class SessionCipher {
  public:
   virtual ~SessionCipher() = default;

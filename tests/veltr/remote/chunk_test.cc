@@ -31,26 +31,36 @@ constexpr BrokerChunk Wrote(uint32_t size) { return {true, size, size}; }
 constexpr BrokerChunk Claims(uint32_t size, uint32_t written) { return {true, size, written}; }
 constexpr BrokerChunk AsksFor(uint32_t size) { return {false, size, 0}; }
 
-// Decrypts one chunk and one byte behind "kept". Answers what that adds, or nothing. The broker's
-// n-th reply writes its bytes as the letter 'a' + n.
-std::optional<std::string> DecryptWithReplies(const std::vector<BrokerChunk>& replies) {
+enum class Direction { kDecrypt, kEncrypt };
+
+// Decrypts or encrypts one chunk and one byte behind "kept". Answers what that adds, or nothing.
+// The broker's n-th reply writes its bytes as the letter 'a' + n, and it tells the protected length
+// of any plain length as `protectedLength`.
+std::optional<std::string> TransferWithReplies(const std::vector<BrokerChunk>& replies,
+                                               Direction direction = Direction::kDecrypt,
+                                               uint32_t protectedLength = 0) {
   os::PipeEnds ends = os::NewPipe().value();
   gBrokerConnection = std::make_unique<BrokerConnection>(std::move(ends.server));
-  std::jthread broker([&replies, pipe = std::move(ends.client)]() mutable {
-    for (size_t n = 0; n < replies.size(); ++n) {
+  std::jthread broker([&, pipe = std::move(ends.client)]() mutable {
+    for (size_t n = 0;;) {
       char request[512];
       const std::optional<size_t> count = pipe.Read(request);
       if (!count) break;
       RpcMessageParser parser;
       if (parser.Feed({request, *count})) break;
-      // In this process the block's address is a pointer.
-      auto* const block = reinterpret_cast<char*>(parser.Message().values[kBlockValue].scalar);
+      const RpcMessage& message = parser.Message();
+      const auto reply = static_cast<uint64_t>(message.methodId) + 1;
+      if (message.methodId == static_cast<int32_t>(BrokerRequestId::kGetProtectedContentLength)) {
+        pipe.Write(test::Frame(reply, {2}, {protectedLength}));
+        continue;
+      }
+      if (n == replies.size()) break;
+      // In this process the block's address is a pointer; it is the last value of either request.
+      auto* const block = reinterpret_cast<char*>(message.values[message.count - 1].scalar);
       std::fill_n(block, replies[n].written, static_cast<char>('a' + n));
-      pipe.Write(test::Frame(static_cast<uint64_t>(BrokerRequestId::kDecryptFileChunk) + 1, {2, 2},
-                             {replies[n].size, replies[n].succeeded}));
+      pipe.Write(test::Frame(reply, {2, 2}, {replies[n].size, replies[n].succeeded}));
+      ++n;
     }
-    char request[512];
-    pipe.Read(request);  // Closing at once could take the last reply along.
     pipe = os::Pipe();
   });
 
@@ -59,7 +69,10 @@ std::optional<std::string> DecryptWithReplies(const std::vector<BrokerChunk>& re
   input.CommitAppend(kChunkSize + 1);
   ContentBuffer output("kept");
   int64_t size = 0;
-  const bool whole = VELTRServicesRemote::DecryptMIPFileChunked(1, input, output, &size, true);
+  const bool whole =
+      direction == Direction::kDecrypt
+          ? VELTRServicesRemote::DecryptMIPFileChunked(1, input, output, &size, true)
+          : VELTRServicesRemote::EncryptMIPFileChunked(1, input, output, &size, false);
   CloseBrokerPipe();
 
   if (!whole) {
@@ -68,6 +81,10 @@ std::optional<std::string> DecryptWithReplies(const std::vector<BrokerChunk>& re
   }
   EXPECT_EQ(size, std::ssize(output.View()));
   return std::string(output.View().substr(std::string_view("kept").size()));
+}
+
+std::optional<std::string> DecryptWithReplies(const std::vector<BrokerChunk>& replies) {
+  return TransferWithReplies(replies);
 }
 
 std::string Letters(char letter, size_t count) { return std::string(count, letter); }
@@ -105,6 +122,14 @@ TEST_F(ChunkTest, AChunkThatClaimsMoreThanTheBrokerWroteFailsTheTransfer) {
   for (const auto& replies : cases) {
     EXPECT_EQ(DecryptWithReplies(replies), std::nullopt) << &replies - cases;
   }
+}
+
+// What the pattern cannot tell from content, the protected length does.
+TEST_F(ChunkTest, AnEncryptionIsWholeOnlyAtTheProtectedLength) {
+  EXPECT_EQ(TransferWithReplies({Wrote(7), Wrote(1)}, Direction::kEncrypt, 8),
+            Letters('a', 7) + "b");
+  EXPECT_EQ(TransferWithReplies({Wrote(7), Claims(3, 1)}, Direction::kEncrypt, 8), std::nullopt);
+  EXPECT_EQ(TransferWithReplies({Wrote(7), Wrote(1)}, Direction::kEncrypt, 9), std::nullopt);
 }
 
 class RealBrokerChunks : public test::BrokerTest {

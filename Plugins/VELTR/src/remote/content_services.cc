@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -31,13 +32,17 @@ struct ChunkedTransfer {
   const char* activity;
   const char* product;
   std::function<ChunkOutcome(const Chunk& chunk, char* block)> send;
+  // Whether the whole output can have this size. A broker that claims a few bytes more than it
+  // wrote is caught here, where the pattern below cannot tell them from content.
+  std::function<bool(size_t size)> vouchesFor;
 };
 
 // The broker writes a chunk's output from the start of its block, and only the size in its reply
 // tells where it stopped. So each block is first filled with a pattern that is new to every
 // transfer: no byte that the broker leaves alone brings earlier memory along, and a reply that
 // claims a whole pattern or more beyond what the broker wrote ends in the pattern, and is refused.
-// True content may end in a shorter run of it, so a smaller excess passes, as pattern bytes only.
+// True content may end in a shorter run of it, so a smaller excess is left to the size of the
+// whole.
 class BlockPattern {
  public:
   BlockPattern() { os::FillRandom(pattern_); }
@@ -114,7 +119,7 @@ bool RunTransfer(const ChunkedTransfer& transfer, std::string_view input, Conten
                  int64_t* size) {
   const size_t sizeBefore = output.Size();
   try {
-    if (SendChunks(transfer, input, output)) {
+    if (SendChunks(transfer, input, output) && transfer.vouchesFor(output.Size() - sizeBefore)) {
       if (size) *size = std::ssize(output.View());
       WriteLogLine(transfer.name, " completed: ", output.Size(), " bytes");
       return true;
@@ -156,7 +161,9 @@ bool VELTRServicesRemote::DecryptMIPFileChunked(BrokerHandlerId handler, const C
   const auto DecryptChunk = [=](const Chunk& chunk, char* block) {
     return RpcCallDecryptFileChunk(handler, chunk.bytes, chunk.offset, chunk.last, framed, block);
   };
-  return RunTransfer({"DecryptMIPFileChunked", "Decryption", "decrypted", DecryptChunk},
+  // Plain content carries its length in front, which its reader checks.
+  const auto AnySize = [](size_t) { return true; };
+  return RunTransfer({"DecryptMIPFileChunked", "Decryption", "decrypted", DecryptChunk, AnySize},
                      input.View(), output, size);
 }
 
@@ -168,8 +175,15 @@ bool VELTRServicesRemote::EncryptMIPFileChunked(BrokerHandlerId handler, Content
     return RpcCallEncryptFileChunk(handler, chunk.bytes, chunk.offset, chunk.last, block);
   };
   const std::optional<std::string_view> plain = PrepareEncryptInputBuffer(frameItHere, input);
-  return plain && RunTransfer({"EncryptMIPFileChunked", "Encryption", "encrypted", EncryptChunk},
-                              *plain, output, size);
+  if (!plain) return false;
+  // Protected content that is longer or shorter than its plain length calls for would not open.
+  const auto ProtectedSize = [=, length = plain->size()](size_t size) {
+    return length <= UINT32_MAX &&
+           size == RpcCallGetProtectedContentLength(handler, static_cast<uint32_t>(length));
+  };
+  return RunTransfer(
+      {"EncryptMIPFileChunked", "Encryption", "encrypted", EncryptChunk, ProtectedSize}, *plain,
+      output, size);
 }
 
 uint32_t VELTRServicesRemote::GetProtectedContentLength(BrokerHandlerId handler,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <sstream>
 
 #include "standins/xmp/packet.h"
@@ -15,6 +16,24 @@ constexpr int kMaxDepth = 100;
 // A property carries a copy of its URI, so a long one would let a small packet fill the memory.
 constexpr size_t kMaxUriLength = 1024;
 constexpr std::string_view kBlanks = " \t\r\n";
+
+// The ASCII characters of names; those before the digits may also begin one.
+constexpr std::string_view kAsciiNameCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789-.";
+constexpr size_t kAsciiNameStarts = kAsciiNameCharacters.find('0');
+constexpr char32_t kFirstNonAscii = 0x80;
+
+struct CodePoints {
+  char32_t first;
+  char32_t last;
+};
+
+// Beyond ASCII, the characters that may begin a name, and those that may only follow its start.
+constexpr CodePoints kNameStarts[] = {{0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},
+                                      {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},
+                                      {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xD7FF},
+                                      {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
+constexpr CodePoints kNameFollowers[] = {{0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
 
 constexpr unsigned kVerbatim = pugi::parse_fragment | pugi::parse_ws_pcdata | pugi::parse_cdata |
                                pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
@@ -45,6 +64,43 @@ std::optional<std::string> DeclaredPrefix(pugi::xml_attribute attribute) {
   return std::nullopt;
 }
 
+bool IsAmong(char32_t c, std::span<const CodePoints> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [&](const CodePoints& range) { return range.first <= c && c <= range.last; });
+}
+
+bool MayBeginName(char32_t c) {
+  if (c < kFirstNonAscii) return kAsciiNameCharacters.find(static_cast<char>(c)) < kAsciiNameStarts;
+  return IsAmong(c, kNameStarts);
+}
+
+bool MayFollowInName(char32_t c) {
+  if (c < kFirstNonAscii)
+    return kAsciiNameCharacters.find(static_cast<char>(c)) != std::string_view::npos;
+  return IsAmong(c, kNameStarts) || IsAmong(c, kNameFollowers);
+}
+
+// A name without a colon, in UTF-8 that has been checked.
+bool IsLocalName(std::string_view name) {
+  if (name.empty()) return false;
+  auto next = name.begin();
+  if (!MayBeginName(utf8::next(next, name.end()))) return false;
+  while (next != name.end()) {
+    if (!MayFollowInName(utf8::next(next, name.end()))) return false;
+  }
+  return true;
+}
+
+// pugixml checks only the first character of a name and lets colons stand anywhere in it. With
+// namespaces, a name has at most one colon, and a name on either side. A declared prefix that is no
+// name would be copied into the names of the properties written under it, which nothing could
+// read again.
+bool IsQualifiedName(std::string_view name) {
+  const size_t colon = name.find(':');
+  if (colon == std::string_view::npos) return IsLocalName(name);
+  return IsLocalName(name.substr(0, colon)) && IsLocalName(name.substr(colon + 1));
+}
+
 // Attributes are saved in double quotes, whichever they came in.
 void EscapeQuotes(pugi::xml_attribute attribute) {
   const std::string_view raw = attribute.value();
@@ -54,11 +110,22 @@ void EscapeQuotes(pugi::xml_attribute attribute) {
   attribute = escaped.c_str();
 }
 
+bool HasQualifiedNames(pugi::xml_node element) {
+  const auto attributes = element.attributes();
+  return IsQualifiedName(element.name()) &&
+         std::all_of(attributes.begin(), attributes.end(), [](pugi::xml_attribute attribute) {
+           return IsQualifiedName(attribute.name());
+         });
+}
+
 // pugixml parses and walks without recursion, so this sees a tree of any depth in safety.
 struct Admission : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node& node) override {
     if (node.type() == pugi::node_doctype) throw BadPacket("The packet declares a document type");
     if (depth() > kMaxDepth) throw BadPacket("The packet is nested too deeply");
+    if (node.type() == pugi::node_element && !HasQualifiedNames(node)) {
+      throw BadPacket("The packet has a name that namespaces do not allow");
+    }
     for (const pugi::xml_attribute attribute : node.attributes()) {
       if (DeclaredPrefix(attribute) && std::string_view(attribute.value()).size() > kMaxUriLength) {
         throw BadPacket("The packet names too long a namespace");
@@ -140,10 +207,8 @@ bool IsText(std::string_view text) {
 }
 
 bool IsName(std::string_view name) {
-  constexpr std::string_view kCharacters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789-.";
-  return !name.empty() && kCharacters.find(name.front()) <= kCharacters.find('_') &&
-         name.find_first_not_of(kCharacters) == std::string_view::npos;
+  return !name.empty() && kAsciiNameCharacters.find(name.front()) < kAsciiNameStarts &&
+         name.find_first_not_of(kAsciiNameCharacters) == std::string_view::npos;
 }
 
 std::vector<pugi::xml_node> Elements(pugi::xml_node parent) {

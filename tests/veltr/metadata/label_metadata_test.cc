@@ -74,6 +74,7 @@ TEST_F(Metadata, WritingAndRemovingGivesEveryPacketBackByteForByte) {
       "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + Rdf(kTitle) + "\0\0\0"s,
       "<r:RDF xmlns:r=\"" + kRdfUri + "\" xmlns:rdf=\"http://example.org/not-rdf/\"/>",
       Rdf("<rdf:Description xmlns:x=\"" + kOurs + "\" x:Company=\"Example\"/>"),
+      Rdf("<rdf:Description xmlns:é·=\"" + kOurs + "\" é·:Company=\"Example\"/>"),
       BigEndian(Wrapped(Rdf(kTitle))),
       LittleEndian(Wrapped(Rdf(kTitle))),
       "\xFE\xFF" + BigEndian(Rdf(kTitle)),
@@ -149,6 +150,11 @@ TEST_F(Metadata, NeitherReadsNorOverwritesADamagedOrHostilePacket) {
       Rdf(Repeat("<a>", 200'000) + Repeat("</a>", 200'000)),
       Rdf("<rdf:Description xmlns:a='" + Repeat("u", 100'000) + "'>" + Repeat("<a:b/>", 100'000) +
           "</rdf:Description>"),
+      // Our namespace under a prefix that is no name: a label written under it would be unreadable,
+      // or be read in another namespace.
+      Rdf("<rdf:Description xmlns:.p='" + kOurs + "'/>"),
+      Rdf("<rdf:Description xmlns:1p='" + kOurs + "'/>"),
+      Rdf("<rdf:Description xmlns:p:q='" + kOurs + "'/>"),
   };
   for (const std::string& packet : packets) {
     SCOPED_TRACE(testing::PrintToString(packet.substr(0, 120)));

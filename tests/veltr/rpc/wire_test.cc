@@ -7,6 +7,7 @@
 #include "rpc/frame.h"
 #include "rpc/parser.h"
 #include "rpc/pipe_lists.h"
+#include "rpc/record.h"
 #include "tests/support/frames.h"
 
 namespace veltr {

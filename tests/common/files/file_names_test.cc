@@ -82,31 +82,28 @@ TEST(FileNames, BackslashesAreFound) {
 }
 
 TEST(FileNames, ShortNamesHaveEightCharactersAndThreeMore) {
-  const std::pair<std::string_view, bool> backslashed[] = {
-      {"C:\\EIGHT_78\\eight~78.pdf", true},
-      {"", true},
-      {"C:\\NINE_6789\\a.pdf", false},
-      {"C:\\EIGHT_78\\NINE_6789", false},
-      {"C:\\a\\b.htm", true},
-      {"C:\\a\\b.xhtm", false},
-      {"abc\\d", false},
-      {"C:/a", false},
+  constexpr auto kBackslash = IsShortPathBackslash;
+  constexpr auto kSlash = IsShortPathSlash;
+  const std::tuple<decltype(kSlash), std::string_view, bool> cases[] = {
+      {kBackslash, "C:\\EIGHT_78\\eight~78.pdf", true},
+      {kBackslash, "", true},
+      {kBackslash, "C:\\NINE_6789\\a.pdf", false},
+      {kBackslash, "C:\\EIGHT_78\\NINE_6789", false},
+      {kBackslash, "C:\\a\\b.htm", true},
+      {kBackslash, "C:\\a\\b.xhtm", false},
+      {kBackslash, "abc\\d", false},
+      {kBackslash, "C:/a", false},
+      {kSlash, "eight_78/a.pdf", true},
+      {kSlash, "a/eight_78", true},
+      {kSlash, "a/nine_6789", false},
+      {kSlash, "nine_6789/a", false},
+      {kSlash, "a.htm/b", true},
+      {kSlash, "a.xhtm", false},
+      {kSlash, "/a", false},
+      {kSlash, "a b", false},
   };
-  for (const auto& [path, expected] : backslashed) {
-    EXPECT_EQ(IsShortPathBackslash(path), expected) << path;
-  }
-  const std::pair<std::string_view, bool> slashed[] = {
-      {"eight_78/a.pdf", true},
-      {"a/eight_78", true},
-      {"a/nine_6789", false},
-      {"nine_6789/a", false},
-      {"a.htm/b", true},
-      {"a.xhtm", false},
-      {"/a", false},
-      {"a b", false},
-  };
-  for (const auto& [path, expected] : slashed) {
-    EXPECT_EQ(IsShortPathSlash(path), expected) << path;
+  for (const auto& [isShort, path, expected] : cases) {
+    EXPECT_EQ(isShort(path), expected) << path;
   }
 }
 

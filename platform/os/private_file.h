@@ -20,7 +20,12 @@ void WritePrivateFile(const std::filesystem::path& file, std::string_view conten
                       IfPresent ifPresent = IfPresent::kReplace);
 
 // Adds `content` at the end in one write, so that what several processes append never interleaves.
-// A missing file is made, for the user alone; its folder must exist.
+// A missing file is made, for the user alone; its folder must exist. It never keeps its caller
+// long: a file that cannot be opened at once fails, and so does one that other writers keep busy
+// for more than a moment.
 void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content);
+
+// How a line of a text file ends on this system: CR LF on Windows, LF on Linux.
+std::string_view TextLineEnd();
 
 }  // namespace os

@@ -71,4 +71,6 @@ void AppendToPrivateFile(const std::filesystem::path& file, std::string_view con
   if (close(descriptor) != 0 || !written) Fail("cannot write", file);
 }
 
+std::string_view TextLineEnd() { return "\n"; }
+
 }  // namespace os

@@ -8,10 +8,11 @@
 #include <random>
 #include <system_error>
 
+#include "platform/os/windows/private_file.h"
+
 namespace os {
 namespace {
 
-using UniqueHandle = std::unique_ptr<void, decltype(&CloseHandle)>;
 using LocalMemory = std::unique_ptr<void, decltype(&LocalFree)>;
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& file) {
@@ -78,6 +79,21 @@ void WriteNewFile(const std::filesystem::path& file, std::string_view content) {
   }
 }
 
+// Locks the whole file for this writer. A synchronous LockFileEx would wait for as long as another
+// writer holds its lock, so the lock is asked for without waiting, for a moment at most: a writer
+// holds it for one write.
+bool TakeTurn(HANDLE file, OVERLAPPED& whole) {
+  constexpr ULONGLONG kLongestWaitMilliseconds = 200;
+  constexpr DWORD kPauseMilliseconds = 1;
+  const ULONGLONG deadline = GetTickCount64() + kLongestWaitMilliseconds;
+  while (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                     MAXDWORD, &whole)) {
+    if (GetLastError() != ERROR_LOCK_VIOLATION || GetTickCount64() >= deadline) return false;
+    Sleep(kPauseMilliseconds);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
@@ -119,22 +135,28 @@ void WritePrivateFile(const std::filesystem::path& file, std::string_view conten
   if (!placed) Fail("cannot write", file);
 }
 
-void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content) {
+UniqueHandle OpenForAppending(const std::filesystem::path& file) {
   const LocalMemory descriptor = UserOnlyDescriptor();
-  if (!descriptor) Fail("cannot secure", file);
+  if (!descriptor) return Own(nullptr);
   SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
-  UniqueHandle handle = Own(nullptr);
-  const bool opened = RetryWhileBusy([&] {
-    handle = Own(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             &security, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return handle != nullptr;
-  });
+  // LockFileEx wants a handle opened with GENERIC_READ or GENERIC_WRITE, as its documentation says,
+  // and Windows refuses one with FILE_APPEND_DATA alone (ERROR_ACCESS_DENIED). Wine grants the lock
+  // either way, so only the access that the handle was granted shows this there. GENERIC_WRITE
+  // would bring FILE_WRITE_DATA, with which a write may land anywhere; beside GENERIC_READ,
+  // FILE_APPEND_DATA keeps every write at the end of the file.
+  constexpr DWORD kAccess = GENERIC_READ | FILE_APPEND_DATA;
+  // No second attempt: a name that a folder has taken, or a file that we may not open, would keep
+  // answering the same while the caller, perhaps the host's window, waits.
+  return Own(CreateFileW(file.c_str(), kAccess, FILE_SHARE_READ | FILE_SHARE_WRITE, &security,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content) {
+  const UniqueHandle handle = OpenForAppending(file);
+  if (!handle) Fail("cannot open", file);
   // Not every file system appends in one step, so the writers also take turns.
   OVERLAPPED whole{};
-  if (!opened ||
-      !LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
-    Fail("cannot open", file);
-  }
+  if (!TakeTurn(handle.get(), whole)) Fail("cannot lock", file);
   DWORD written = 0;
   const bool appended = WriteFile(handle.get(), content.data(), static_cast<DWORD>(content.size()),
                                   &written, nullptr) &&
@@ -142,5 +164,7 @@ void AppendToPrivateFile(const std::filesystem::path& file, std::string_view con
   UnlockFileEx(handle.get(), 0, MAXDWORD, MAXDWORD, &whole);
   if (!appended) Fail("cannot write", file);
 }
+
+std::string_view TextLineEnd() { return "\r\n"; }
 
 }  // namespace os

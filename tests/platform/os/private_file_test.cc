@@ -50,5 +50,18 @@ TEST(PrivateFile, ReadersSeeOneVersionWhole) {
   writer.get();
 }
 
+TEST(PrivateFile, IsAppendedToOnlyWhereItsNameIsFree) {
+  const test::TempFolder folder;
+  const fs::path file = folder / "log";
+  AppendToPrivateFile(file, "first ");
+  AppendToPrivateFile(file, "last");
+  EXPECT_EQ(ReadWholeFile(file), "first last");
+
+  fs::create_directory(folder / "taken");
+  EXPECT_THROW(AppendToPrivateFile(folder / "taken", "lost"), std::system_error);
+  EXPECT_THROW(AppendToPrivateFile(folder / "missing" / "log", "lost"), std::system_error);
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
 }  // namespace
 }  // namespace os

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "host/tables.h"
 #include "platform/mipns/protection_profile.h"
 #include "platform/os/folders.h"
+#include "platform/os/module.h"
 #include "standins/host/account/user.h"
 #include "standins/host/core/configuration.h"
 #include "standins/host/core/preferences.h"
@@ -90,6 +92,26 @@ TEST_F(LogTest, WritesTextAsGivenAndEscapesWhatIsNoText) {
   ASSERT_EQ(lines.size(), std::size(cases));
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_THAT(lines[i], EndsWith("  " + mark + " " + cases[i].written)) << cases[i].written;
+  }
+}
+
+// Each line is one write, and its end is the system's: CR LF on Windows, where Notepad wants it.
+TEST_F(LogTest, EndsEachLineAsTheSystemDoes) {
+  Preferences::Get().Set("MicrosoftAIP/EnableLogging", true);
+  const std::string messages[] = {mark + " first", mark + " second", mark + " trailing\r"};
+  for (const std::string& message : messages) WriteLogLine(message);
+
+  const bool onWindows = os::ProgramFileName("x") == "x.exe";
+  const std::string end = onWindows ? "\r\n" : "\n";
+  const std::string log = test::Slurp(folder / "veltrLog.txt");
+  for (const std::string& message : {messages[0], messages[1], mark + R"( trailing\x0D)"}) {
+    const size_t at = log.find(message);
+    ASSERT_NE(at, std::string::npos) << message;
+    const size_t next = at + message.size() + end.size();
+    EXPECT_EQ(log.substr(at + message.size(), end.size()), end) << message;
+    // Where the next line begins, its weekday does.
+    EXPECT_TRUE(next == log.size() || std::isupper(static_cast<unsigned char>(log[next])))
+        << message;
   }
 }
 

@@ -77,11 +77,15 @@ bool IsLoggingEnabled() {
   return enabled;
 }
 
-// One write a line, for the host's processes share the log.
+// One write a line, for the host's processes share the log. A line that cannot be written at once
+// is lost: the caller may be the host's window, and must not wait for a log.
 void log_detail::AppendLine(std::string_view message) {
+  const std::string text = Escape(message);
   const std::lock_guard lock(gLogMutex);
   InitLogFilePath();
-  os::AppendToPrivateFile(gLogFilePath, CurrentTimeText() + "  " + Escape(message) + "\n");
+  std::string line = CurrentTimeText() + "  " + text;
+  line += os::TextLineEnd();
+  os::AppendToPrivateFile(gLogFilePath, line);
 }
 
 }  // namespace veltr

@@ -30,7 +30,9 @@ void WriteDebuggerOutput(const char* text);
 // Ends a process that has no debugger.
 void BreakIntoDebugger();
 
-// Dispatches one pending window message of this thread, if there is one. Linux has none.
-void DispatchPendingMessage();
+// Dispatches one pending window message of this thread, if there is one. False once the thread has
+// been told to quit: the quit is posted again, with its code, for the loop that waits for it, and
+// the caller stops pumping. Linux has no messages, and answers true.
+bool DispatchPendingMessage();
 
 }  // namespace os

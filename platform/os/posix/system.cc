@@ -44,6 +44,6 @@ void WriteDebuggerOutput(const char* text) { std::fprintf(stderr, "%s\n", text);
 
 void BreakIntoDebugger() { std::raise(SIGTRAP); }
 
-void DispatchPendingMessage() {}
+bool DispatchPendingMessage() { return true; }
 
 }  // namespace os

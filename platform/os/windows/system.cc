@@ -52,11 +52,18 @@ void WriteDebuggerOutput(const char* text) { OutputDebugStringA(text); }
 
 void BreakIntoDebugger() { DebugBreak(); }
 
-void DispatchPendingMessage() {
+bool DispatchPendingMessage() {
   MSG message;
-  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
+  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return true;
+  // A loop nested in the host's must not swallow its quit: Windows wants such a loop to stop and
+  // post the quit again.
+  if (message.message == WM_QUIT) {
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+  }
   TranslateMessage(&message);
   DispatchMessageA(&message);
+  return true;
 }
 
 }  // namespace os

@@ -74,8 +74,10 @@ void ProgressMonitorHelper::StepDelay() {
   }
 }
 
+// A quit ends the rounds, and stays for the host's own loop.
 void ProgressMonitorHelper::PumpMessages() {
-  for (int round = 0; round < kPumpRounds; ++round) os::DispatchPendingMessage();
+  for (int round = 0; round < kPumpRounds && os::DispatchPendingMessage(); ++round) {
+  }
 }
 
 uint32_t ProgressTicks() { return os::TickCount() / kMillisecondsPerTick; }

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <functional>
+
 #include "host/heap.h"
 #include "standins/host/core/preferences.h"
 #include "standins/host/ui/cursors.h"
@@ -186,6 +188,32 @@ TEST_F(WindowsTest, PumpingDeliversWaitingKeysAndADialogTakesItsOwn) {
     PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
     PumpMessages(owner);
     EXPECT_EQ(cancellations, owner ? 1 : 0);
+  }
+}
+
+// The host's own loop waits for the quit, and its code, while a nested pump runs.
+TEST_F(WindowsTest, PumpingLeavesAQuitInTheQueueForTheHost) {
+  HWND edit = Child("EDIT", ES_AUTOHSCROLL);
+  constexpr uint32_t kAnHour = 3'600'000;  // A pump that went on past the quit would hang here.
+  const std::function<void()> pumps[] = {
+      [] { ProgressMonitorHelper::PumpMessages(); },
+      [] { PumpMessages(nullptr); },
+      [this] { PumpMessages(dialog); },
+      [] { PumpMessagesFor(kAnHour); },
+  };
+  PumpMessages(nullptr);
+  for (const auto& pump : pumps) {
+    const int which = static_cast<int>(&pump - pumps);
+    SetWindowTextA(edit, "");
+    PostMessageA(edit, WM_CHAR, 'x', 0);
+    PostQuitMessage(40 + which);
+    pump();
+    EXPECT_EQ(Text(edit), "x") << which;
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) {
+    }
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT)) << which;
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>(40 + which)) << which;
   }
 }
 

@@ -48,6 +48,22 @@ void FillList(HWND list, const ListMessages& messages, const StringId* ids, int3
   if (selectedIndex >= 0) SendMessageA(list, messages.select, selectedIndex, 0);
 }
 
+// False once a quit has come. Windows wants a loop nested in the host's to stop there and post the
+// quit again, with its code, lest the host go on running without its window.
+bool PumpWaiting(HWND dialog) {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
+    if (dialog && IsDialogMessageA(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return true;
+}
+
 }  // namespace
 
 void FillComboBox(HostWindow comboBox, const StringId* ids, int32_t selected) {
@@ -77,20 +93,12 @@ void SetWindowProperty(HostWindow window, const char* name, void* value) {
   }
 }
 
-void PumpMessages(HostWindow dialog) {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (dialog && IsDialogMessageA(static_cast<HWND>(dialog), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
+void PumpMessages(HostWindow dialog) { PumpWaiting(static_cast<HWND>(dialog)); }
 
 void PumpMessagesFor(uint32_t milliseconds) {
   const DWORD start = GetTickCount();
-  do {
-    PumpMessages(nullptr);
-  } while (GetTickCount() - start <= milliseconds);
+  while (PumpWaiting(nullptr) && GetTickCount() - start <= milliseconds) {
+  }
 }
 
 }  // namespace veltr

@@ -21,7 +21,8 @@ void SetWindowTextCrLf(HostWindow window, const char* text);
 // A null value removes the property.
 void SetWindowProperty(HostWindow window, const char* name, void* value);
 
-// Handles every waiting message. A `dialog`, which may be null, gets its keyboard interface.
+// Handles every waiting message. A `dialog`, which may be null, gets its keyboard interface. Both
+// stop at a quit, and leave it in the queue for the host's loop.
 void PumpMessages(HostWindow dialog);
 void PumpMessagesFor(uint32_t milliseconds);
 

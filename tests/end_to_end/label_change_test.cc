@@ -30,6 +30,9 @@ constexpr const Label& kStaff = kLabels[3];
 constexpr const Label& kCustom = kLabels[4];
 constexpr const Label& kSecret = kLabels[5];
 
+constexpr char kEmptyPacket[] =
+    R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/>)";
+
 class LabelChange : public test::LabelledSampleTest {
  protected:
   static bool ChangeTo(Document& document, const Label& label) {
@@ -144,7 +147,7 @@ TEST_P(LabelChange, AReaderCanNeitherRemoveNorReplaceProtection) {
 
 TEST_P(LabelChange, ARemovalTakesOffUserRightsOfWhichNoMetadataTells) {
   Document& labelled = Open(SaveLabelled(kCustomLabelId));
-  WriteXmpPacket(labelled, R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/>)");
+  WriteXmpPacket(labelled, kEmptyPacket);
   const DocumentImage image = SaveImage(labelled);
 
   for (const bool isOwner : {true, false}) {
@@ -161,9 +164,9 @@ TEST_P(LabelChange, AProtectedDocumentKeepsItsLabelWhenThePacketLosesIt) {
   for (const Label* to : {&kNone, &kPublic}) {
     SCOPED_TRACE(to->name);
     Document& document = Open(image);
-    WriteXmpPacket(document,
-                   R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/>)");
+    WriteXmpPacket(document, kEmptyPacket);
     EXPECT_EQ(LabelId(document), kStaffLabelId);
+    EXPECT_EQ(LabelName(document), kStaff.name);
     // Lowering it wants a reason all the same.
     User().justification = "";
     EXPECT_FALSE(ChangeTo(document, *to));
@@ -172,6 +175,19 @@ TEST_P(LabelChange, AProtectedDocumentKeepsItsLabelWhenThePacketLosesIt) {
     ASSERT_TRUE(ChangeTo(document, *to));
     EXPECT_THAT(User().asked, ElementsAre(Question::kJustification));
     ExpectLabel(document, *to);
+  }
+}
+
+// The security data tells the label wherever the host keeps some: also where it keeps only the data
+// that the document was opened with, as when it is to be saved without protection, and where it
+// keeps only the data that a label has just made.
+TEST_P(LabelChange, ALabelIsNamedByTheSecurityDataThatTheDocumentHas) {
+  Document& opened = Open(SaveLabelled(kStaffLabelId));
+  opened.security.SetNextHandler("");
+  Document& protectedAnew = NewDocument();
+  ASSERT_TRUE(Apply(protectedAnew, kStaffLabelId));
+  for (Document* document : {&opened, &protectedAnew}) {
+    EXPECT_EQ(LabelName(*document), kStaff.name) << (document == &opened ? "opened" : "anew");
   }
 }
 

@@ -56,7 +56,10 @@ class LabelChange {
     // longer be read would leave its label and its protection at odds.
     labelBefore_ = ReadPresentLabel(document_);
     if (labelBefore_) metadata_ = GetEffectiveLabelMetadata(document_);
-    dataBefore_ = GetDocSecurityData(document_, Prefer::kNew);
+    // Raising: data that went unseen here would keep telling of the old label.
+    dataBefore_ = FindSecurityData(document_);
+    openedData_ =
+        HasOurHandler(document_) ? &RequireDocSecurityData(document_, Prefer::kCurrent) : nullptr;
   }
   LabelChange(const LabelChange&) = delete;
   LabelChange& operator=(const LabelChange&) = delete;
@@ -102,8 +105,9 @@ class LabelChange {
       if (!FillLabelMetadataCache(*data, document_, /*search=*/true)) return false;
       metadata = data->labelMetadata;
     }
-    return Dispatch::EditUDPLabel(view_, labelId, requester_->userId, requester_->engineId,
-                                  metadata) == kActionLoopSucceeded;
+    succeeded_ = Dispatch::EditUDPLabel(view_, labelId, requester_->userId, requester_->engineId,
+                                        metadata) == kActionLoopSucceeded;
+    return succeeded_;
   }
 
  private:
@@ -123,15 +127,21 @@ class LabelChange {
     if (result == kAdhocRightsRequired && VELTRUtils::ShowUDPDialog(store, requester_->userId)) {
       result = attempt(justification);
     }
-    return result == kActionLoopSucceeded;
+    succeeded_ = result == kActionLoopSucceeded;
+    return succeeded_;
   }
 
   // Security data that the change has made knows its label. That which outlived the change, as when
-  // two labels share a template, still tells of the old one.
+  // two labels share a template, still tells of the old one. The data that the document was opened
+  // with lives as long as the document, so it learns the label even where the host then fails to
+  // say what other data there is. A change may succeed without touching a packet, as the removal
+  // of a label that only the cache still knew.
   void RefreshSecurityData() const {
-    if (!labelBefore_ || !dataBefore_ || ReadPresentLabel(document_) == labelBefore_) return;
-    VELTRSecurityData* const data = GetDocSecurityData(document_, Prefer::kNew);
-    if (data && (data == dataBefore_ || data == GetDocSecurityData(document_, Prefer::kCurrent))) {
+    if (!labelBefore_ || !dataBefore_) return;
+    if (!succeeded_ && ReadPresentLabel(document_) == labelBefore_) return;
+    if (openedData_) openedData_->RefreshLabel(document_, requester_->userId);
+    VELTRSecurityData* const data = LookUpNewDocSecurityData(document_);
+    if (data && data == dataBefore_ && data != openedData_) {
       data->RefreshLabel(document_, requester_->userId);
     }
   }
@@ -143,6 +153,8 @@ class LabelChange {
   std::optional<LabelMetadata> labelBefore_;       // As the packets tell it.
   std::optional<LabelMetadata> metadata_;          // As the change goes by it.
   const VELTRSecurityData* dataBefore_ = nullptr;  // It may be gone: only to be compared.
+  VELTRSecurityData* openedData_ = nullptr;
+  bool succeeded_ = false;
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ QSBool Exists(const char* store) { return Load().contains(store); }
 
 QSBool Create(const char* name, QSCabinet recordTemplate) {
   Store store;
-  for (const auto& [key, value] : CabinetOf(recordTemplate).entries) store.keys.insert(key);
+  for (const auto& [key, value] : CabinetOf(recordTemplate).AllEntries()) store.keys.insert(key);
   Stores stores = Load();
   return stores.emplace(name, std::move(store)).second && Save(stores);
 }
@@ -81,7 +81,7 @@ QSBool AddRecord(const char* name, const char* profileId, QSCabinet cabinet) {
   if (!store) return false;
 
   Record record;
-  for (const auto& [key, value] : CabinetOf(cabinet).entries) {
+  for (const auto& [key, value] : CabinetOf(cabinet).AllEntries()) {
     const auto* string = std::get_if<QSCabinetRec::String>(&value);
     if (!string || !store->keys.contains(key)) return false;
     record[key] = ToUtf8(FromCharset(string->bytes, Configuration::Get().documentCharset));

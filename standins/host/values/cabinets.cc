@@ -31,8 +31,8 @@ bool Same(const Rec& a, const Rec& b) {
         },
         entry.second);
   };
-  return a.entries.size() == b.entries.size() &&
-         std::all_of(a.entries.begin(), a.entries.end(), isInB);
+  return a.AllEntries().size() == b.AllEntries().size() &&
+         std::all_of(a.AllEntries().begin(), a.AllEntries().end(), isInB);
 }
 
 CabinetType TypeOf(const Rec::Value* value) {
@@ -59,16 +59,14 @@ QSCabinet New() { return Cabinets::Get().Lend(std::make_unique<Rec>()); }
 QSCabinet Duplicate(QSCabinet cabinet) { return Cabinets::Get().Lend(CabinetOf(cabinet).Clone()); }
 void Destroy(QSCabinet cabinet) { Cabinets::Get().loans.TakeBack(cabinet); }
 
-void MakeEmpty(QSCabinet cabinet) { CabinetOf(cabinet).entries.clear(); }
+void MakeEmpty(QSCabinet cabinet) { CabinetOf(cabinet).Clear(); }
 
-void Remove(QSCabinet cabinet, const char* key) {
-  CabinetOf(cabinet).entries.remove_if([key](const auto& entry) { return entry.first == key; });
-}
+void Remove(QSCabinet cabinet, const char* key) { CabinetOf(cabinet).Remove(key); }
 
 QSBool Equal(QSCabinet a, QSCabinet b) { return Same(CabinetOf(a), CabinetOf(b)); }
 
 uint32_t Count(QSCabinet cabinet) {
-  return static_cast<uint32_t>(CabinetOf(cabinet).entries.size());
+  return static_cast<uint32_t>(CabinetOf(cabinet).AllEntries().size());
 }
 
 QSBool HasKey(QSCabinet cabinet, const char* key) {
@@ -80,7 +78,7 @@ CabinetType GetType(QSCabinet cabinet, const char* key) {
 }
 
 QSBool Enumerate(QSCabinet cabinet, CabinetEnumProc proc, void* clientData) {
-  for (const auto& [key, value] : CabinetOf(cabinet).entries) {
+  for (const auto& [key, value] : CabinetOf(cabinet).AllEntries()) {
     if (!CallPlugin(proc, cabinet, key.c_str(), TypeOf(&value), clientData)) return false;
   }
   return true;
@@ -184,20 +182,30 @@ QSCabinetRec& CabinetOf(QSCabinet cabinet) {
 }  // namespace standin
 
 void QSCabinetRec::Put(std::string_view key, Value value) {
-  for (auto& entry : entries) {
-    if (entry.first == key) {
-      entry.second = std::move(value);
-      return;
-    }
+  if (const auto found = index_.find(key); found != index_.end()) {
+    found->second->second = std::move(value);
+    return;
   }
-  entries.emplace_back(key, std::move(value));
+  const auto entry = entries_.emplace(entries_.end(), key, std::move(value));
+  index_.emplace(entry->first, entry);
+}
+
+void QSCabinetRec::Remove(std::string_view key) {
+  const auto found = index_.find(key);
+  if (found == index_.end()) return;
+  const Entries::iterator entry = found->second;
+  index_.erase(found);
+  entries_.erase(entry);
+}
+
+void QSCabinetRec::Clear() {
+  index_.clear();
+  entries_.clear();
 }
 
 const QSCabinetRec::Value* QSCabinetRec::Find(std::string_view key) const {
-  for (const auto& entry : entries) {
-    if (entry.first == key) return &entry.second;
-  }
-  return nullptr;
+  const auto found = index_.find(key);
+  return found == index_.end() ? nullptr : &found->second->second;
 }
 
 std::string QSCabinetRec::StringAt(std::string_view key) const {
@@ -207,8 +215,6 @@ std::string QSCabinetRec::StringAt(std::string_view key) const {
 
 QSCabinetRec::Cabinet QSCabinetRec::Clone() const {
   auto copy = std::make_unique<QSCabinetRec>();
-  for (const auto& [key, value] : entries) {
-    copy->entries.emplace_back(key, std::visit(standin::Cloner(), value));
-  }
+  for (const auto& [key, value] : entries_) copy->Put(key, std::visit(standin::Cloner(), value));
   return copy;
 }

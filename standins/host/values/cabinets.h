@@ -4,12 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "platform/morvane/cabinet.h"
 #include "standins/host/facility.h"
 #include "standins/host/values/texts.h"
 
+// The keys keep the order in which they were first put, and are found by an index, so that a
+// cabinet of many values is filled and read in linear time.
 struct QSCabinetRec {
   struct String {
     std::string bytes;
@@ -27,8 +31,17 @@ struct QSCabinetRec {
   using Value = std::variant<bool, int32_t, QSAtom, double, String, Text, Binary, Pointer, Cabinet,
                              std::monostate, int64_t>;
 
+  using Entries = std::list<std::pair<std::string, Value>>;
+
+  QSCabinetRec() = default;
+  QSCabinetRec(const QSCabinetRec&) = delete;
+  QSCabinetRec& operator=(const QSCabinetRec&) = delete;
+
   void Put(std::string_view key, Value value);
+  void Remove(std::string_view key);
+  void Clear();
   const Value* Find(std::string_view key) const;
+  const Entries& AllEntries() const { return entries_; }
 
   // Null when the key is absent or of another type.
   template <typename Type>
@@ -41,7 +54,10 @@ struct QSCabinetRec {
 
   Cabinet Clone() const;
 
-  std::list<std::pair<std::string, Value>> entries;
+ private:
+  Entries entries_;
+  // Its keys are views of those in `entries_`, whose nodes never move.
+  std::unordered_map<std::string_view, Entries::iterator> index_;
 };
 
 namespace standin {

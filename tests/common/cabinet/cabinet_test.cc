@@ -179,9 +179,9 @@ TEST_F(CabNox, NestingBeyond256LevelsFailsInBothDirections) {
 }
 
 // Each level is an indirect dictionary whose two entries name the level below, so the cabinet of n
-// levels would hold 2^(n+1) - 2 values.
-NoxObjRec& SharedLevels(NoxDocRec& objects, int levels) {
-  NoxObjRec* level = &objects.New(int64_t{1});
+// levels would hold 2^(n+1) - 2 values, and 2^n copies of the bottom.
+NoxObjRec& SharedLevels(NoxDocRec& objects, int levels, NoxObjRec* bottom = nullptr) {
+  NoxObjRec* level = bottom ? bottom : &objects.New(int64_t{1});
   for (int i = 0; i < levels; ++i) {
     NoxObjRec& above = objects.NewIndirect(NoxObjRec::Dict{});
     above.Put("A", *level);
@@ -191,11 +191,11 @@ NoxObjRec& SharedLevels(NoxDocRec& objects, int levels) {
   return *level;
 }
 
-TEST_F(CabNox, ASharedObjectIsCopiedToEachPlaceUntilTheCabinetWouldHoldTooMuch) {
-  constexpr uint64_t kMostValues = 65536;
+TEST_F(CabNox, ASharedObjectIsCopiedToEachPlaceUntilTheCopiesComeToTooMuch) {
+  constexpr uint64_t kMostCopiedValues = 65536;
   // Each dictionary is enumerated once for the value that it becomes, so a converter that keeps to
   // its limit never reaches this call; one that would expand all 40 levels stops here, and fails.
-  const auto fuse = [&] { Gate().FailCall("nox.Enumerate", kMostValues + 2); };
+  const auto fuse = [&] { Gate().FailCall("nox.Enumerate", kMostCopiedValues + 2); };
 
   fuse();
   CCabinet cabinet(converter.NoxToCabinet(CNoxObj(&SharedLevels(owner->Objects(), 10)), false));
@@ -208,6 +208,38 @@ TEST_F(CabNox, ASharedObjectIsCopiedToEachPlaceUntilTheCabinetWouldHoldTooMuch) 
   fuse();
   EXPECT_EQ(converter.NoxToCabinet(CNoxObj(&SharedLevels(owner->Objects(), 40)), false), nullptr);
   EXPECT_FALSE(Gate().HasFailed());
+}
+
+// A stream that fifteen levels share would be read 32,768 times. Only its copies count, so 16 MiB
+// of them allow this one to be read a few hundred times.
+TEST_F(CabNox, AStreamThatIsSharedFailsTheConversionLongBeforeItIsReadAThousandTimes) {
+  constexpr size_t kStreamSize = 64 * 1024;
+  NoxObjRec& stream = owner->Objects().NewStream(std::string(kStreamSize, 's'));
+  Gate().FailCall("nox.OpenStream", 1000);
+  EXPECT_EQ(converter.NoxToCabinet(CNoxObj(&SharedLevels(owner->Objects(), 15, &stream)), false),
+            nullptr);
+  EXPECT_FALSE(Gate().HasFailed());
+
+  Gate().StopFailing();
+  CCabinet cabinet(
+      converter.NoxToCabinet(CNoxObj(&SharedLevels(owner->Objects(), 2, &stream)), false));
+  CCabinet level;
+  cabinet.GetCabinetCopy("B", level);
+  EXPECT_EQ(BinaryAt(level, "A"), std::string(kStreamSize, 's'));
+}
+
+// Such as the widths of a font, or a number tree.
+TEST_F(CabNox, AnObjectThatNothingElseNamesConvertsWhateverItsSize) {
+  constexpr int32_t kValues = 200'000;
+  NoxObjRec& dict = owner->Objects().New(NoxObjRec::Dict{});
+  NoxObjRec& widths = dict.Put("Widths", NoxObjRec::Array{});
+  for (int32_t i = 0; i < kValues; ++i) widths.Append(int64_t{i});
+
+  CCabinet cabinet(converter.NoxToCabinet(CNoxObj(&dict), false));
+  CCabinet converted;
+  cabinet.GetCabinetCopy("Widths", converted);
+  EXPECT_EQ(converted.NumKeys(), kValues);
+  EXPECT_EQ(converted.GetInt(CabinetKey(kValues - 1).Text(), -1), kValues - 1);
 }
 
 TEST_F(CabNox, AHostErrorAtAnyCallFailsTheConversion) {

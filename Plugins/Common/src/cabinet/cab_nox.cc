@@ -1,7 +1,9 @@
 #include "cabinet/cab_nox.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <unordered_set>
 
 #include "host/callback.h"
 #include "host/frame.h"
@@ -14,19 +16,16 @@ namespace veltr {
 namespace {
 
 constexpr int kDeepestNesting = 256;
-// A few dictionaries, each naming the next twice, would otherwise expand into more values than any
-// memory holds. A cabinet is a small record; none that is meant comes near this.
-constexpr uint32_t kMostValues = 65536;
+// A few dictionaries, each naming the next twice, would otherwise expand into more copies than any
+// memory holds, and read a stream that they share as many times.
+constexpr uint64_t kMostCopiedValues = 65536;
+constexpr uint64_t kMostCopiedBytes = uint64_t{16} << 20;
 constexpr uint32_t kInitialCapacity = 8;
 
 const CabinetOps& Cabinets() { return gQSExtraHFT->cabinets; }
 
 void CheckDepth(int depth) {
   if (depth > kDeepestNesting) RaiseHostError(kHostErrBadParameter);
-}
-
-void CountValue(uint32_t& stored) {
-  if (++stored > kMostValues) RaiseHostError(kHostErrBadParameter);
 }
 
 using EntryVisitor = std::function<void(CNoxObj key, CNoxObj value)>;
@@ -44,6 +43,27 @@ void ForEachNoxEntry(CNoxObj container, EntryVisitor visit) {
 }
 
 }  // namespace
+
+// What one conversion to a cabinet has converted. A cabinet owns what it holds, so an object that
+// the conversion meets again is copied again, and those copies are what it counts.
+class CCabNox::Conversion {
+ public:
+  // True the first time that the object is met.
+  bool IsFirstMeeting(CNoxObj object) { return met_.insert(object.Handle()).second; }
+
+  void CountCopiedValue() { Count(copiedValues_, 1, kMostCopiedValues); }
+  void CountCopiedBytes(uint32_t count) { Count(copiedBytes_, count, kMostCopiedBytes); }
+
+ private:
+  static void Count(uint64_t& total, uint64_t count, uint64_t most) {
+    total += count;
+    if (total > most) RaiseHostError(kHostErrBadParameter);
+  }
+
+  std::unordered_set<NoxObjHandle> met_;
+  uint64_t copiedValues_ = 0;
+  uint64_t copiedBytes_ = 0;
+};
 
 bool CabinetKeysAreIndexes(QSCabinet cabinet) {
   uint32_t position = 0;
@@ -113,32 +133,40 @@ std::optional<CNoxObj> CCabNox::ToObject(QSCabinet cabinet, const char* key, Cab
 }
 
 UniqueCabinet CCabNox::NoxToCabinet(CNoxObj object, bool binary) const {
-  uint32_t stored = 0;
-  return TryHostOr(nullptr, [&] { return ToCabinet(object, binary, 1, stored); });
+  return TryHostOr(nullptr, [&] {
+    Conversion conversion;
+    conversion.IsFirstMeeting(object);
+    return ToCabinet(object, binary, {1, false}, conversion);
+  });
 }
 
-UniqueCabinet CCabNox::ToCabinet(CNoxObj container, bool binary, int depth,
-                                 uint32_t& stored) const {
-  CheckDepth(depth);
+UniqueCabinet CCabNox::ToCabinet(CNoxObj container, bool binary, Place place,
+                                 Conversion& conversion) const {
+  CheckDepth(place.depth);
   CCabinet cabinet(NewCabinet());
   const bool isArray = container.GetType() == NoxType::kArray;
   uint32_t position = 0;
   ForEachNoxEntry(container, [&](CNoxObj key, CNoxObj value) {
     if (isArray) {
-      return Store(cabinet, CabinetKey(position++).Text(), value, binary, depth, stored);
+      return Store(cabinet, CabinetKey(position++).Text(), value, binary, place, conversion);
     }
     const QSAtom name = key.NameValue();
     Store(cabinet, gCoreHFT->atoms.GetString(name), value,
-          binary || IsAtomInList(name, binaryKeys_), depth, stored);
+          binary || IsAtomInList(name, binaryKeys_), place, conversion);
   });
   return UniqueCabinet(cabinet.Forget());
 }
 
-void CCabNox::Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, int depth,
-                    uint32_t& stored) const {
-  CountValue(stored);
+void CCabNox::Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, Place place,
+                    Conversion& conversion) const {
+  const NoxType type = value.GetType();
+  const bool mayBeShared =
+      type == NoxType::kDict || type == NoxType::kArray || type == NoxType::kStream;
+  const Place inside = {place.depth + 1,
+                        place.copy || (mayBeShared && !conversion.IsFirstMeeting(value))};
+  if (inside.copy) conversion.CountCopiedValue();
   uint32_t length = 0;
-  switch (value.GetType()) {
+  switch (type) {
     case NoxType::kNull: return Cabinets().PutNull(cabinet.Handle(), key);
     case NoxType::kInteger: return cabinet.PutInt(key, value.IntegerValue());
     case NoxType::kBoolean: return cabinet.PutBool(key, value.BooleanValue());
@@ -155,9 +183,13 @@ void CCabNox::Store(CCabinet& cabinet, const char* key, CNoxObj value, bool bina
     }
     case NoxType::kDict:
     case NoxType::kArray:
-      return cabinet.PutCabinet(key, ToCabinet(value, binary, depth + 1, stored));
+      return cabinet.PutCabinet(key, ToCabinet(value, binary, inside, conversion));
     case NoxType::kStream: {
+      // Its stored length is counted first, so that a large stream is not read again in vain.
+      const auto stored = static_cast<uint32_t>(std::max(value.StreamLength(), 0));
+      if (inside.copy) conversion.CountCopiedBytes(stored);
       const HeapPtr<char> content = StreamReadAll(value.Handle(), &length);
+      if (inside.copy) conversion.CountCopiedBytes(length - std::min(length, stored));
       return cabinet.PutBinary(key, content.get(), length);
     }
   }

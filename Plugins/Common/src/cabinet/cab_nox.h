@@ -17,8 +17,9 @@ bool IsAtomInList(QSAtom atom, const QSAtom* list);
 
 // Converts between cabinets and PDF dictionaries or arrays, with all that they hold. A host error
 // fails a conversion, and so does nesting beyond 256 levels, which every cycle reaches. An object
-// that several entries name is copied to each, so a conversion to a cabinet also fails once the
-// cabinet would hold more than 65536 values, counting those of its nested cabinets.
+// that several entries name is copied to each, with all that it holds, and only those copies are
+// bounded: a conversion to a cabinet fails once they come to more than 65536 values or to more
+// than 16 MiB of stream content. An object that nothing else names converts whatever its size.
 class CCabNox {
  public:
   // Strings under `binaryKeys`, a list for IsAtomInList, become binary data and not text.
@@ -37,10 +38,18 @@ class CCabNox {
   std::optional<CNoxObj> ToObject(QSCabinet cabinet, const char* key, CabinetType type,
                                   CNoxDoc document, int depth) const;
 
-  // `stored` counts the values of the whole conversion.
-  UniqueCabinet ToCabinet(CNoxObj container, bool binary, int depth, uint32_t& stored) const;
-  void Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, int depth,
-             uint32_t& stored) const;
+  // Where a value stands in a conversion to a cabinet: how deep, and whether within a copy of an
+  // object that the conversion has met before.
+  struct Place {
+    int depth;
+    bool copy;
+  };
+  class Conversion;
+
+  UniqueCabinet ToCabinet(CNoxObj container, bool binary, Place place,
+                          Conversion& conversion) const;
+  void Store(CCabinet& cabinet, const char* key, CNoxObj value, bool binary, Place place,
+             Conversion& conversion) const;
 
   bool arrays_ = false;
   bool direct_ = false;

@@ -1,10 +1,12 @@
 // Chunked transfers with a broker whose word is not to be trusted.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "model/content_framing.h"
 #include "remote/services_remote.h"
 #include "rpc/connection.h"
 #include "rpc/parser.h"
@@ -33,12 +35,13 @@ constexpr BrokerChunk AsksFor(uint32_t size) { return {false, size, 0}; }
 
 enum class Direction { kDecrypt, kEncrypt };
 
+using ProtectedLength = std::function<uint32_t(uint32_t plainLength)>;
+
 // Decrypts or encrypts one chunk and one byte behind "kept". Answers what that adds, or nothing.
-// The broker's n-th reply writes its bytes as the letter 'a' + n, and it tells the protected length
-// of any plain length as `protectedLength`.
+// The broker's n-th reply writes its bytes as the letter 'a' + n.
 std::optional<std::string> TransferWithReplies(const std::vector<BrokerChunk>& replies,
-                                               Direction direction = Direction::kDecrypt,
-                                               uint32_t protectedLength = 0) {
+                                               Direction direction,
+                                               const ProtectedLength& protectedLength) {
   os::PipeEnds ends = os::NewPipe().value();
   gBrokerConnection = std::make_unique<BrokerConnection>(std::move(ends.server));
   std::jthread broker([&, pipe = std::move(ends.client)]() mutable {
@@ -51,7 +54,8 @@ std::optional<std::string> TransferWithReplies(const std::vector<BrokerChunk>& r
       const RpcMessage& message = parser.Message();
       const auto reply = static_cast<uint64_t>(message.methodId) + 1;
       if (message.methodId == static_cast<int32_t>(BrokerRequestId::kGetProtectedContentLength)) {
-        pipe.Write(test::Frame(reply, {2}, {protectedLength}));
+        const auto plainLength = static_cast<uint32_t>(message.values[1].scalar);
+        pipe.Write(test::Frame(reply, {2}, {protectedLength(plainLength)}));
         continue;
       }
       if (n == replies.size()) break;
@@ -83,8 +87,20 @@ std::optional<std::string> TransferWithReplies(const std::vector<BrokerChunk>& r
   return std::string(output.View().substr(std::string_view("kept").size()));
 }
 
+// The input is the protected form of the plain content that the broker wrote, framed, and each
+// plain byte adds one to its protected length.
 std::optional<std::string> DecryptWithReplies(const std::vector<BrokerChunk>& replies) {
-  return TransferWithReplies(replies);
+  uint32_t framedLength = kContentLengthSize;
+  for (const BrokerChunk& reply : replies) framedLength += reply.succeeded ? reply.written : 0;
+  return TransferWithReplies(replies, Direction::kDecrypt, [framedLength](uint32_t plainLength) {
+    return kChunkSize + 1 + plainLength - framedLength;
+  });
+}
+
+std::optional<std::string> EncryptWithReplies(const std::vector<BrokerChunk>& replies,
+                                              uint32_t protectedLength) {
+  return TransferWithReplies(replies, Direction::kEncrypt,
+                             [protectedLength](uint32_t) { return protectedLength; });
 }
 
 std::string Letters(char letter, size_t count) { return std::string(count, letter); }
@@ -126,10 +142,23 @@ TEST_F(ChunkTest, AChunkThatClaimsMoreThanTheBrokerWroteFailsTheTransfer) {
 
 // What the pattern cannot tell from content, the protected length does.
 TEST_F(ChunkTest, AnEncryptionIsWholeOnlyAtTheProtectedLength) {
-  EXPECT_EQ(TransferWithReplies({Wrote(7), Wrote(1)}, Direction::kEncrypt, 8),
-            Letters('a', 7) + "b");
-  EXPECT_EQ(TransferWithReplies({Wrote(7), Claims(3, 1)}, Direction::kEncrypt, 8), std::nullopt);
-  EXPECT_EQ(TransferWithReplies({Wrote(7), Wrote(1)}, Direction::kEncrypt, 9), std::nullopt);
+  EXPECT_EQ(EncryptWithReplies({Wrote(7), Wrote(1)}, 8), Letters('a', 7) + "b");
+  EXPECT_EQ(EncryptWithReplies({Wrote(7), Claims(3, 1)}, 8), std::nullopt);
+  EXPECT_EQ(EncryptWithReplies({Wrote(7), Wrote(1)}, 9), std::nullopt);
+}
+
+// The broker takes the length off the front of the plain content, so no reader here could check it.
+TEST_F(ChunkTest, ADecryptionThatClaimsAFewBytesTooManyOrTooFewFailsByTheProtectedLength) {
+  EXPECT_EQ(DecryptWithReplies({Wrote(7), Wrote(1)}), Letters('a', 7) + "b");
+  const std::vector<BrokerChunk> cases[] = {
+      {Claims(7 + 15, 7), Wrote(1)},
+      {Claims(7 + 1, 7), Wrote(1)},
+      {Claims(5, 7), Wrote(1)},
+      {Wrote(7), Claims(3, 1)},
+  };
+  for (const auto& replies : cases) {
+    EXPECT_EQ(DecryptWithReplies(replies), std::nullopt) << &replies - cases;
+  }
 }
 
 class RealBrokerChunks : public test::BrokerTest {

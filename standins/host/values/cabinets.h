@@ -12,8 +12,8 @@
 #include "standins/host/facility.h"
 #include "standins/host/values/texts.h"
 
-// The keys keep the order in which they were first put, and are found by an index, so that a
-// cabinet of many values is filled and read in linear time.
+// The keys keep the order in which they were first put. Each is found through an index, so that a
+// cabinet of many values fills in linear time.
 struct QSCabinetRec {
   struct String {
     std::string bytes;

@@ -56,7 +56,8 @@ class LabelChange {
     // longer be read would leave its label and its protection at odds.
     labelBefore_ = ReadPresentLabel(document_);
     if (labelBefore_) metadata_ = GetEffectiveLabelMetadata(document_);
-    // Raising: data that went unseen here would keep telling of the old label.
+    // A host that cannot tell which data there is fails the change: data that went unseen here
+    // would go on telling of the old label.
     dataBefore_ = FindSecurityData(document_);
     openedData_ =
         HasOurHandler(document_) ? &RequireDocSecurityData(document_, Prefer::kCurrent) : nullptr;

@@ -73,11 +73,10 @@ QSBool HFTClearCredentials() {
   return deleted;
 }
 
-// Our security data knows the label, which each label change tells it anew: the data that the
-// document will be saved with, else the data that it was opened with. Any other document has the
-// label that its packet tells. The data is ours by the current handler or by the new one, and the
-// new one must do too: a document that a label has only just protected has no other, and the
-// packet's protecting label is not believed of a document that carries no protection yet.
+// Our security data knows the label, and each label change tells it anew: the data that the
+// document will be saved with, else the data that it was opened with. A document that a label has
+// only just protected has new data alone, and its packet's label would not be believed of it.
+// Without our data, the packet tells the label.
 void CollectDocLabelNames(PDDoc document, char** names, int32_t& count) {
   const VELTRSecurityData* const data = GetDocSecurityData(document, Prefer::kNew);
   const std::string path =

@@ -161,15 +161,11 @@ bool VELTRServicesRemote::DecryptMIPFileChunked(BrokerHandlerId handler, const C
   const auto DecryptChunk = [=](const Chunk& chunk, char* block) {
     return RpcCallDecryptFileChunk(handler, chunk.bytes, chunk.offset, chunk.last, framed, block);
   };
-  // The pattern of each block refuses a reply that claims 16 bytes or more beyond what the broker
-  // wrote; a smaller excess, or a shortfall, is left to the size of the whole. With `framed` the
-  // broker takes the length off the front of the plain content and checks it only against its own
-  // count, so no reader here ever sees it. What is checked here is that protected content of the
-  // input's size comes from plain content of the size received, by the protected length that the
-  // broker gives for it. That catches every miscount where each plain byte adds to the protected
-  // length. A cipher that pads to whole blocks gives several plain lengths one protected length, so
-  // there a miscount within one block's padding would pass. Nor is content that the broker
-  // decrypts wrongly, but counts rightly, caught here.
+  // With `framed` the broker takes the length off the plain content and checks it against its own
+  // count alone, so nothing here sees it. The block pattern refuses a claim of 16 bytes or more
+  // beyond what was written; any other miscount is caught here, where the plain size must be one
+  // whose protected length is the input's. Not caught: a miscount within the padding of a cipher
+  // that pads to whole blocks, and content that the broker decrypts wrongly but counts rightly.
   const auto MatchesInput = [=, protectedSize = input.Size()](size_t plainSize) {
     if (protectedSize == 0) return plainSize == 0;  // Nothing was sent, and nothing is to be asked.
     const size_t framedSize = plainSize + (framed ? kContentLengthSize : 0);
